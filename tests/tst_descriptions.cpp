@@ -114,10 +114,45 @@ QString description(int number)
     return Module::ElementInfo.at(number);
 }
 
-// "1538" or "-259,1" as written in the texts, with the decimal comma.
+// "1538" or "−259,1" as written in the texts, with the minus sign and the decimal comma.
 double fromText(QString number)
 {
-    return number.replace(u',', u'.').toDouble();
+    return number.replace(u',', u'.').replace(u'−', u'-').toDouble();
+}
+
+// The free text after the opening, whose " - " is the same in every text and stays.
+QString freeText(const QString &text)
+{
+    return text.mid(text.indexOf(QStringLiteral(" группы")) + 7);
+}
+
+// What breaks the rule of dashes: a hyphen only joins words ("серебристо-белый", "цезий-137",
+// "1960-х", "электро- и"); a dash "—" stands between blanks, a minus sign "−" before a figure,
+// an en dash "–" between the two figures of a range ("1771–1772"). Empty when the text keeps it.
+QString dashFault(const QString &free)
+{
+    struct Rule
+    {
+        const char *fault;
+        QRegularExpression pattern;
+    };
+    static const Rule rules[] = {
+            {"a hyphen for a dash", QRegularExpression(QStringLiteral("\\s-(\\s|$)"))},
+            {"a hyphen for a minus", QRegularExpression(QStringLiteral("(?<![\\p{L}\\d])-\\d"))},
+            {"a hyphen for an en dash", QRegularExpression(QStringLiteral("\\d-\\d"))},
+            {"a dash without a blank", QRegularExpression(QStringLiteral("\\S—|—\\S"))},
+            {"a minus sign before no figure", QRegularExpression(QStringLiteral("−(?!\\d)"))},
+            {"an en dash outside a range",
+             QRegularExpression(QStringLiteral("(?<!\\d)–|–(?!\\d)"))},
+    };
+    for (const Rule &rule : rules) {
+        const QRegularExpressionMatch m = rule.pattern.match(free);
+        if (m.hasMatch())
+            return QStringLiteral("%1: \"%2\"")
+                    .arg(QLatin1String(rule.fault),
+                         free.mid(std::max<qsizetype>(0, m.capturedStart() - 12), 28));
+    }
+    return QString();
 }
 } // namespace
 
@@ -132,6 +167,10 @@ private slots:
     void lengths();
     void numberStyle_data();
     void numberStyle();
+    void dashesAndMinus_data();
+    void dashesAndMinus();
+    void dashFaultsFound_data();
+    void dashFaultsFound();
     void temperaturesAgreeWithTheReference_data();
     void temperaturesAgreeWithTheReference();
     void currentPointsReplaceOnlyOutdatedOnes_data();
@@ -218,7 +257,7 @@ void DescriptionsTest::numberStyle()
     QVERIFY2(!text.contains(isotopeBySymbol), qPrintable(text));
     // Melting and boiling points only in the labelled form "t(пл.) 1538 °C".
     static const QRegularExpression pointInWords(
-            QStringLiteral("(плавится|кипит)\\s+(около\\s+|выше\\s+|лишь выше\\s+)?-?\\d"));
+            QStringLiteral("(плавится|кипит)\\s+(около\\s+|выше\\s+|лишь выше\\s+)?[-−]?\\d"));
     QVERIFY2(!text.contains(pointInWords), qPrintable(text));
     // No class word ("галоген", "лантаноид") after the group: the openings are all alike.
     QVERIFY2(text.at(text.indexOf(QStringLiteral(" группы")) + 7) == u'.', qPrintable(text));
@@ -229,13 +268,57 @@ void DescriptionsTest::numberStyle()
         QVERIFY(!text.contains(QStringLiteral("(Ns)")));
 }
 
+void DescriptionsTest::dashesAndMinus_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n = 1; n <= 105; ++n)
+        QTest::addRow("%d", n) << n;
+}
+
+void DescriptionsTest::dashesAndMinus()
+{
+    QFETCH(int, number);
+    const QString fault = dashFault(freeText(description(number)));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void DescriptionsTest::dashFaultsFound_data()
+{
+    QTest::addColumn<QString>("free");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("hyphen for a dash")
+            << QStringLiteral(". Литий - металл.") << "a hyphen for a dash";
+    QTest::newRow("hyphen for a dash at the end")
+            << QStringLiteral(". Главный минерал -") << "a hyphen for a dash";
+    QTest::newRow("hyphen for a minus")
+            << QStringLiteral(", t(пл.) -7,2 °C.") << "a hyphen for a minus";
+    QTest::newRow("hyphen for a minus in a power")
+            << QStringLiteral(" около 8,7·10^-6 %.") << "a hyphen for a minus";
+    QTest::newRow("hyphen for an en dash")
+            << QStringLiteral(" (1771-1772).") << "a hyphen for an en dash";
+    QTest::newRow("dash without blanks")
+            << QStringLiteral(". Литий—металл.") << "a dash without a blank";
+    QTest::newRow("minus sign for a dash")
+            << QStringLiteral(". Литий − металл.") << "a minus sign before no figure";
+    QTest::newRow("en dash for a dash")
+            << QStringLiteral(". Литий – металл.") << "an en dash outside a range";
+}
+
+// The rule's check finds each way of breaking it.
+void DescriptionsTest::dashFaultsFound()
+{
+    QFETCH(QString, free);
+    QFETCH(QString, fault);
+    QVERIFY2(dashFault(free).startsWith(fault + u':'), qPrintable(dashFault(free)));
+}
+
 void DescriptionsTest::temperaturesAgreeWithTheReference_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("melting");
     QTest::addColumn<double>("written"); // °C
     static const QRegularExpression figure(
-            QStringLiteral("t\\((пл|кип)\\.\\)\\s+(?:около\\s+)?(-?\\d+(?:,\\d+)?)\\s*°C"));
+            QStringLiteral("t\\((пл|кип)\\.\\)\\s+(?:около\\s+)?(−?\\d+(?:,\\d+)?)\\s*°C"));
     static const QRegularExpression label(QStringLiteral("t\\((пл|кип)\\.\\)"));
     Module::FillCatalogue();
     int figures = 0;
