@@ -80,6 +80,7 @@ const CurrentPoint currentPoints[] = {
         {26, false, 2861}, // iron
         {27, false, 2927}, // cobalt
         {28, false, 2913}, // nickel
+        {43, true, 2157}, // technetium
         {56, false, 1845}, // barium
 };
 
