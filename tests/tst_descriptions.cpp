@@ -1,6 +1,6 @@
-// The description texts of the elements 1 to 105: their form, their length and the melting and
-// boiling points they give, held against the Blue Obelisk Data Repository and, where its table
-// is out of date, against the CRC Handbook.
+// The description texts of the elements 1 to 105: their form, their length, their dashes, and
+// the melting and boiling points and the years of discovery they give, held against the Blue
+// Obelisk Data Repository and, where its table is out of date, against the CRC Handbook.
 #include "Catalogue.h"
 #include "TestSupport.h"
 
@@ -23,9 +23,11 @@ struct ReferencePoints
 {
     std::optional<double> melting; // kelvin
     std::optional<double> boiling;
+    int discovered = 0; // the year; 0 for the elements known since antiquity
 };
 
-// Melting and boiling points by atomic number, from the repository's elements.xml.
+// Melting and boiling points and the year of discovery by atomic number, from the repository's
+// elements.xml.
 QHash<int, ReferencePoints> readReference(QString *error)
 {
     QHash<int, ReferencePoints> points;
@@ -52,6 +54,8 @@ QHash<int, ReferencePoints> readReference(QString *error)
             points[number].melting = xml.readElementText().toDouble();
         } else if (ref == QLatin1String("bo:boilingpoint") && number > 0) {
             points[number].boiling = xml.readElementText().toDouble();
+        } else if (ref == QLatin1String("bo:discoveryDate") && number > 0) {
+            points[number].discovered = xml.readElementText().toInt();
         }
     }
     if (xml.hasError())
@@ -89,6 +93,37 @@ std::optional<double> currentKelvin(int number, bool melting)
     for (const CurrentPoint &p : currentPoints) {
         if (p.number == number && p.melting == melting)
             return p.celsius + 273.15;
+    }
+    return std::nullopt;
+}
+
+// Years of discovery that the texts give where the repository dates another step of the
+// discovery; each text gives the year of the step it names.
+struct OtherYear
+{
+    int number;
+    int year;
+};
+
+const OtherYear otherDiscoveryYears[] = {
+        {2, 1868}, // seen in the Sun's spectrum; the repository dates helium found on Earth, 1895
+        {4, 1798}, // Vauquelin's report; the repository dates his analysis, 1797
+        {8, 1771}, // Scheele, 1771-1772; the repository dates Priestley's work, 1774
+        {23, 1801}, // del Río; the repository dates Sefström's second discovery, 1830
+        {67, 1879}, // Cleve; the repository dates Soret's spectral lines, 1878
+        {74, 1781}, // Scheele's oxide; the repository dates the metal, 1783
+        {76, 1803}, // Tennant's find; the repository dates his paper, 1804
+        {77, 1803}, // the same
+        {86, 1900}, // Dorn's emanation of radium; the repository has 1898
+        {91, 1913}, // Fajans and Göhring; the repository dates Hahn and Meitner's isotope, 1917
+        {95, 1944}, // made in 1944; the repository dates the announcement, 1945
+};
+
+std::optional<int> otherDiscoveryYear(int number)
+{
+    for (const OtherYear &y : otherDiscoveryYears) {
+        if (y.number == number)
+            return y.year;
     }
     return std::nullopt;
 }
@@ -176,6 +211,10 @@ private slots:
     void temperaturesAgreeWithTheReference();
     void currentPointsReplaceOnlyOutdatedOnes_data();
     void currentPointsReplaceOnlyOutdatedOnes();
+    void discoveryYearsAgreeWithTheReference_data();
+    void discoveryYearsAgreeWithTheReference();
+    void otherDiscoveryYearsDifferFromTheReference_data();
+    void otherDiscoveryYearsDifferFromTheReference();
 };
 
 void DescriptionsTest::opening_data()
@@ -392,6 +431,59 @@ void DescriptionsTest::currentPointsReplaceOnlyOutdatedOnes()
     const QString label = melting ? QStringLiteral("t(пл.) ") : QStringLiteral("t(кип.) ");
     QVERIFY2(description(number).contains(label + QString::number(celsius) + QStringLiteral(" °C")),
              qPrintable(description(number)));
+}
+
+// The year that the first "Открыт ... в 1817 г.", "получен в 1808 г.", "(1774)" or "(1771–1772)"
+// of a text gives.
+void DescriptionsTest::discoveryYearsAgreeWithTheReference_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("written");
+    static const QRegularExpression discovery(QStringLiteral(
+            "(?<!\\p{L})(?:[Оо]ткрыт[аоы]?|[Оо]ткрытый|[Оо]бнаружен|[Нн]айденный|[Вв]ыделен|"
+            "[Вв]ыделенный|[Пп]олучен)(?!\\p{L}).{0,90}?(?:в (1\\d{3}) г\\.|\\((1\\d{3})[)–]|в "
+            "(1\\d{3})–)"));
+    Module::FillCatalogue();
+    int years = 0;
+    for (int n = 1; n <= 105; ++n) {
+        const QRegularExpressionMatch m = discovery.match(freeText(Module::ElementInfo.at(n)));
+        if (!m.hasMatch())
+            continue;
+        const int written = (m.captured(1) + m.captured(2) + m.captured(3)).toInt();
+        QTest::addRow("%d %d", n, written) << n << written;
+        ++years;
+    }
+    QVERIFY(years > 60);
+}
+
+void DescriptionsTest::discoveryYearsAgreeWithTheReference()
+{
+    QFETCH(int, number);
+    QFETCH(int, written);
+    QString error;
+    const QHash<int, ReferencePoints> &points = reference(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(written, otherDiscoveryYear(number).value_or(points.value(number).discovered));
+}
+
+void DescriptionsTest::otherDiscoveryYearsDifferFromTheReference_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("year");
+    for (const OtherYear &y : otherDiscoveryYears)
+        QTest::addRow("%d %d", y.number, y.year) << y.number << y.year;
+}
+
+// An entry stands in for the repository only where the two disagree, and its text gives it.
+void DescriptionsTest::otherDiscoveryYearsDifferFromTheReference()
+{
+    QFETCH(int, number);
+    QFETCH(int, year);
+    QString error;
+    const QHash<int, ReferencePoints> &points = reference(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(points.value(number).discovered != year, "the repository agrees: drop the entry");
+    QVERIFY2(description(number).contains(QString::number(year)), qPrintable(description(number)));
 }
 
 CHEMREF_TEST_MAIN(DescriptionsTest)
