@@ -310,9 +310,7 @@ void DescriptionsTest::numberStyle()
 
 void DescriptionsTest::dashesAndMinus_data()
 {
-    QTest::addColumn<int>("number");
-    for (int n = 1; n <= 105; ++n)
-        QTest::addRow("%d", n) << n;
+    numberStyle_data(); // every text
 }
 
 void DescriptionsTest::dashesAndMinus()
