@@ -6,6 +6,8 @@
 // elements without stable isotopes). Helium, fluorine and iodine carry their standard atomic
 // weights (IUPAC: 4.002602, 18.998403, 126.90447) written like their neighbours. Elements 104
 // and 105 keep the names and symbols of that time (Ku, Db for Курчатовий and Нильсборий).
+// Phosphorus's negative state is -3 (phosphine, phosphides), and of gadolinium and terbium it is
+// terbium that also forms +4 compounds (TbO2, TbF4).
 namespace CatalogueData {
 
 const std::array<Row, 110> rows = {{
@@ -24,7 +26,7 @@ const std::array<Row, 110> rows = {{
         {u"Mg", u"Магний", u"24.305", u"+2"},
         {u"Al", u"Алюминий", u"26.9815", u"+3"},
         {u"Si", u"Кремний", u"28.086", u"-4,+4"},
-        {u"P", u"Фосфор", u"30.9738", u"-2,+3,+5"},
+        {u"P", u"Фосфор", u"30.9738", u"-3,+3,+5"},
         {u"S", u"Сера", u"32.066", u"-2,+4,+6"},
         {u"Cl", u"Хлор", u"35.452", u"-1,+1,+5,+7"},
         {u"Ar", u"Аргон", u"39.948", u"Инерт. газ"},
@@ -73,8 +75,8 @@ const std::array<Row, 110> rows = {{
         {u"Pm", u"Прометий", u"144.913", u"+3"},
         {u"Sm", u"Самарий", u"150.36", u"+2,+3"},
         {u"Eu", u"Европий", u"151.965", u"+3"},
-        {u"Gd", u"Гадолиний", u"157.25", u"+3,+4"},
-        {u"Tb", u"Тербий", u"158.925", u"+3"},
+        {u"Gd", u"Гадолиний", u"157.25", u"+3"},
+        {u"Tb", u"Тербий", u"158.925", u"+3,+4"},
         {u"Dy", u"Диспрозий", u"162.5", u"+3"},
         {u"Ho", u"Гольмий", u"164.93", u"+3"},
         {u"Er", u"Эрбий", u"167.26", u"+3"},

@@ -9,7 +9,8 @@
 
 QString HelpWindow::helpText()
 {
-    // Lines 3, 4, 6, 7, 13, 14 and 16 end with a blank: the box wraps them anyway.
+    // Lines 3, 4, 6, 7, 13, 14 and 16 end with a blank: the box wraps them anyway. Every cell that
+    // opens a card shows a description; the dimmed cells 106 to 109 open nothing.
     return QStringLiteral("Помощник!\r\n"
                           "Спасибо за использование этой программы!\r\n"
                           "Эта программа представляет из себя краткий \r\n"
@@ -22,8 +23,8 @@ QString HelpWindow::helpText()
                           "Зелёный - P-элемент.\r\n"
                           "Красная - D-элемент.\r\n"
                           "Тёмно-бирюзовый - F-элемент.\r\n"
-                          "Более яркие ячейки содержат краткое описание \r\n"
-                          "элемента, более тёмные - лишь название, степень \r\n"
+                          "Каждая ячейка, кроме тусклых, содержит краткое описание \r\n"
+                          "элемента, его название, степень \r\n"
                           "окисления, атомный номер и массу.\r\n"
                           "Тест всего один, возможно появятся ещё, но \r\n"
                           "попозже.\r\n"

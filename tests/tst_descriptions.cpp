@@ -1,6 +1,6 @@
-// The description texts of the elements 1 to 105: their form, their length and the melting and
-// boiling points they give, held against the Blue Obelisk Data Repository and, where its table
-// is out of date, against the CRC Handbook.
+// The description texts of the elements 1 to 105: their form, their length, their dashes, and
+// the melting and boiling points and the years of discovery they give, held against the Blue
+// Obelisk Data Repository and, where its table is out of date, against the CRC Handbook.
 #include "Catalogue.h"
 #include "TestSupport.h"
 
@@ -23,9 +23,11 @@ struct ReferencePoints
 {
     std::optional<double> melting; // kelvin
     std::optional<double> boiling;
+    int discovered = 0; // the year; 0 for the elements known since antiquity
 };
 
-// Melting and boiling points by atomic number, from the repository's elements.xml.
+// Melting and boiling points and the year of discovery by atomic number, from the repository's
+// elements.xml.
 QHash<int, ReferencePoints> readReference(QString *error)
 {
     QHash<int, ReferencePoints> points;
@@ -52,6 +54,8 @@ QHash<int, ReferencePoints> readReference(QString *error)
             points[number].melting = xml.readElementText().toDouble();
         } else if (ref == QLatin1String("bo:boilingpoint") && number > 0) {
             points[number].boiling = xml.readElementText().toDouble();
+        } else if (ref == QLatin1String("bo:discoveryDate") && number > 0) {
+            points[number].discovered = xml.readElementText().toInt();
         }
     }
     if (xml.hasError())
@@ -80,6 +84,7 @@ const CurrentPoint currentPoints[] = {
         {26, false, 2861}, // iron
         {27, false, 2927}, // cobalt
         {28, false, 2913}, // nickel
+        {43, true, 2157}, // technetium
         {56, false, 1845}, // barium
 };
 
@@ -88,6 +93,37 @@ std::optional<double> currentKelvin(int number, bool melting)
     for (const CurrentPoint &p : currentPoints) {
         if (p.number == number && p.melting == melting)
             return p.celsius + 273.15;
+    }
+    return std::nullopt;
+}
+
+// Years of discovery that the texts give where the repository dates another step of the
+// discovery; each text gives the year of the step it names.
+struct OtherYear
+{
+    int number;
+    int year;
+};
+
+const OtherYear otherDiscoveryYears[] = {
+        {2, 1868}, // seen in the Sun's spectrum; the repository dates helium found on Earth, 1895
+        {4, 1798}, // Vauquelin's report; the repository dates his analysis, 1797
+        {8, 1771}, // Scheele, 1771-1772; the repository dates Priestley's work, 1774
+        {23, 1801}, // del Río; the repository dates Sefström's second discovery, 1830
+        {67, 1879}, // Cleve; the repository dates Soret's spectral lines, 1878
+        {74, 1781}, // Scheele's oxide; the repository dates the metal, 1783
+        {76, 1803}, // Tennant's find; the repository dates his paper, 1804
+        {77, 1803}, // the same
+        {86, 1900}, // Dorn's emanation of radium; the repository has 1898
+        {91, 1913}, // Fajans and Göhring; the repository dates Hahn and Meitner's isotope, 1917
+        {95, 1944}, // made in 1944; the repository dates the announcement, 1945
+};
+
+std::optional<int> otherDiscoveryYear(int number)
+{
+    for (const OtherYear &y : otherDiscoveryYears) {
+        if (y.number == number)
+            return y.year;
     }
     return std::nullopt;
 }
@@ -114,10 +150,45 @@ QString description(int number)
     return Module::ElementInfo.at(number);
 }
 
-// "1538" or "-259,1" as written in the texts, with the decimal comma.
+// "1538" or "−259,1" as written in the texts, with the minus sign and the decimal comma.
 double fromText(QString number)
 {
-    return number.replace(u',', u'.').toDouble();
+    return number.replace(u',', u'.').replace(u'−', u'-').toDouble();
+}
+
+// The free text after the opening, whose " - " is the same in every text and stays.
+QString freeText(const QString &text)
+{
+    return text.mid(text.indexOf(QStringLiteral(" группы")) + 7);
+}
+
+// What breaks the rule of dashes: a hyphen only joins words ("серебристо-белый", "цезий-137",
+// "1960-х", "электро- и"); a dash "—" stands between blanks, a minus sign "−" before a figure,
+// an en dash "–" between the two figures of a range ("1771–1772"). Empty when the text keeps it.
+QString dashFault(const QString &free)
+{
+    struct Rule
+    {
+        const char *fault;
+        QRegularExpression pattern;
+    };
+    static const Rule rules[] = {
+            {"a hyphen for a dash", QRegularExpression(QStringLiteral("\\s-(\\s|$)"))},
+            {"a hyphen for a minus", QRegularExpression(QStringLiteral("(?<![\\p{L}\\d])-\\d"))},
+            {"a hyphen for an en dash", QRegularExpression(QStringLiteral("\\d-\\d"))},
+            {"a dash without a blank", QRegularExpression(QStringLiteral("\\S—|—\\S"))},
+            {"a minus sign before no figure", QRegularExpression(QStringLiteral("−(?!\\d)"))},
+            {"an en dash outside a range",
+             QRegularExpression(QStringLiteral("(?<!\\d)–|–(?!\\d)"))},
+    };
+    for (const Rule &rule : rules) {
+        const QRegularExpressionMatch m = rule.pattern.match(free);
+        if (m.hasMatch())
+            return QStringLiteral("%1: \"%2\"")
+                    .arg(QLatin1String(rule.fault),
+                         free.mid(std::max<qsizetype>(0, m.capturedStart() - 12), 28));
+    }
+    return QString();
 }
 } // namespace
 
@@ -132,10 +203,18 @@ private slots:
     void lengths();
     void numberStyle_data();
     void numberStyle();
+    void dashesAndMinus_data();
+    void dashesAndMinus();
+    void dashFaultsFound_data();
+    void dashFaultsFound();
     void temperaturesAgreeWithTheReference_data();
     void temperaturesAgreeWithTheReference();
     void currentPointsReplaceOnlyOutdatedOnes_data();
     void currentPointsReplaceOnlyOutdatedOnes();
+    void discoveryYearsAgreeWithTheReference_data();
+    void discoveryYearsAgreeWithTheReference();
+    void otherDiscoveryYearsDifferFromTheReference_data();
+    void otherDiscoveryYearsDifferFromTheReference();
 };
 
 void DescriptionsTest::opening_data()
@@ -218,7 +297,7 @@ void DescriptionsTest::numberStyle()
     QVERIFY2(!text.contains(isotopeBySymbol), qPrintable(text));
     // Melting and boiling points only in the labelled form "t(пл.) 1538 °C".
     static const QRegularExpression pointInWords(
-            QStringLiteral("(плавится|кипит)\\s+(около\\s+|выше\\s+|лишь выше\\s+)?-?\\d"));
+            QStringLiteral("(плавится|кипит)\\s+(около\\s+|выше\\s+|лишь выше\\s+)?[-−]?\\d"));
     QVERIFY2(!text.contains(pointInWords), qPrintable(text));
     // No class word ("галоген", "лантаноид") after the group: the openings are all alike.
     QVERIFY2(text.at(text.indexOf(QStringLiteral(" группы")) + 7) == u'.', qPrintable(text));
@@ -229,13 +308,55 @@ void DescriptionsTest::numberStyle()
         QVERIFY(!text.contains(QStringLiteral("(Ns)")));
 }
 
+void DescriptionsTest::dashesAndMinus_data()
+{
+    numberStyle_data(); // every text
+}
+
+void DescriptionsTest::dashesAndMinus()
+{
+    QFETCH(int, number);
+    const QString fault = dashFault(freeText(description(number)));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void DescriptionsTest::dashFaultsFound_data()
+{
+    QTest::addColumn<QString>("free");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("hyphen for a dash")
+            << QStringLiteral(". Литий - металл.") << "a hyphen for a dash";
+    QTest::newRow("hyphen for a dash at the end")
+            << QStringLiteral(". Главный минерал -") << "a hyphen for a dash";
+    QTest::newRow("hyphen for a minus")
+            << QStringLiteral(", t(пл.) -7,2 °C.") << "a hyphen for a minus";
+    QTest::newRow("hyphen for a minus in a power")
+            << QStringLiteral(" около 8,7·10^-6 %.") << "a hyphen for a minus";
+    QTest::newRow("hyphen for an en dash")
+            << QStringLiteral(" (1771-1772).") << "a hyphen for an en dash";
+    QTest::newRow("dash without blanks")
+            << QStringLiteral(". Литий—металл.") << "a dash without a blank";
+    QTest::newRow("minus sign for a dash")
+            << QStringLiteral(". Литий − металл.") << "a minus sign before no figure";
+    QTest::newRow("en dash for a dash")
+            << QStringLiteral(". Литий – металл.") << "an en dash outside a range";
+}
+
+// The rule's check finds each way of breaking it.
+void DescriptionsTest::dashFaultsFound()
+{
+    QFETCH(QString, free);
+    QFETCH(QString, fault);
+    QVERIFY2(dashFault(free).startsWith(fault + u':'), qPrintable(dashFault(free)));
+}
+
 void DescriptionsTest::temperaturesAgreeWithTheReference_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("melting");
     QTest::addColumn<double>("written"); // °C
     static const QRegularExpression figure(
-            QStringLiteral("t\\((пл|кип)\\.\\)\\s+(?:около\\s+)?(-?\\d+(?:,\\d+)?)\\s*°C"));
+            QStringLiteral("t\\((пл|кип)\\.\\)\\s+(?:около\\s+)?(−?\\d+(?:,\\d+)?)\\s*°C"));
     static const QRegularExpression label(QStringLiteral("t\\((пл|кип)\\.\\)"));
     Module::FillCatalogue();
     int figures = 0;
@@ -308,6 +429,59 @@ void DescriptionsTest::currentPointsReplaceOnlyOutdatedOnes()
     const QString label = melting ? QStringLiteral("t(пл.) ") : QStringLiteral("t(кип.) ");
     QVERIFY2(description(number).contains(label + QString::number(celsius) + QStringLiteral(" °C")),
              qPrintable(description(number)));
+}
+
+// The year that the first "Открыт ... в 1817 г.", "получен в 1808 г.", "(1774)" or "(1771–1772)"
+// of a text gives.
+void DescriptionsTest::discoveryYearsAgreeWithTheReference_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("written");
+    static const QRegularExpression discovery(QStringLiteral(
+            "(?<!\\p{L})(?:[Оо]ткрыт[аоы]?|[Оо]ткрытый|[Оо]бнаружен|[Нн]айденный|[Вв]ыделен|"
+            "[Вв]ыделенный|[Пп]олучен)(?!\\p{L}).{0,90}?(?:в (1\\d{3}) г\\.|\\((1\\d{3})[)–]|в "
+            "(1\\d{3})–)"));
+    Module::FillCatalogue();
+    int years = 0;
+    for (int n = 1; n <= 105; ++n) {
+        const QRegularExpressionMatch m = discovery.match(freeText(Module::ElementInfo.at(n)));
+        if (!m.hasMatch())
+            continue;
+        const int written = (m.captured(1) + m.captured(2) + m.captured(3)).toInt();
+        QTest::addRow("%d %d", n, written) << n << written;
+        ++years;
+    }
+    QVERIFY(years > 60);
+}
+
+void DescriptionsTest::discoveryYearsAgreeWithTheReference()
+{
+    QFETCH(int, number);
+    QFETCH(int, written);
+    QString error;
+    const QHash<int, ReferencePoints> &points = reference(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(written, otherDiscoveryYear(number).value_or(points.value(number).discovered));
+}
+
+void DescriptionsTest::otherDiscoveryYearsDifferFromTheReference_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("year");
+    for (const OtherYear &y : otherDiscoveryYears)
+        QTest::addRow("%d %d", y.number, y.year) << y.number << y.year;
+}
+
+// An entry stands in for the repository only where the two disagree, and its text gives it.
+void DescriptionsTest::otherDiscoveryYearsDifferFromTheReference()
+{
+    QFETCH(int, number);
+    QFETCH(int, year);
+    QString error;
+    const QHash<int, ReferencePoints> &points = reference(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(points.value(number).discovered != year, "the repository agrees: drop the entry");
+    QVERIFY2(description(number).contains(QString::number(year)), qPrintable(description(number)));
 }
 
 CHEMREF_TEST_MAIN(DescriptionsTest)
