@@ -1,21 +1,33 @@
-#include "AccessibleFactory.h"
+#include "widgets/AccessibleFactory.h"
 
-#include "CellEditor.h"
-#include "ElementCell.h"
-#include "ElementCellAccessible.h"
-#include "GraphicButton.h"
-#include "GraphicButtonAccessible.h"
-
-#include "ProgramWindow.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/GraphicButtonAccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <algorithm>
+#include <array>
 
 namespace AccessibleFactory {
+
+namespace {
+
+std::array<Maker, 4> s_makers{};
+
+} // namespace
 
 void install()
 {
     QAccessible::installFactory(&create);
+}
+
+void add(Maker maker)
+{
+    const auto end = std::find(s_makers.begin(), s_makers.end(), nullptr);
+    if (std::find(s_makers.begin(), end, maker) != end)
+        return;
+    Q_ASSERT(end != s_makers.end());
+    if (end != s_makers.end())
+        *end = maker;
 }
 
 QAccessibleInterface *create(const QString &className, QObject *object)
@@ -25,19 +37,12 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     if (className == QLatin1String("GraphicButton"))
         if (auto *button = qobject_cast<GraphicButton *>(object))
             return new GraphicButtonAccessible(button);
-    // A plain top-level widget is a "filler" to assistive technology; screen readers announce
-    // a window only when it is a frame.
-    if (className == QLatin1String("ProgramWindow"))
-        if (auto *window = qobject_cast<ProgramWindow *>(object))
-            return new QAccessibleWidget(window, QAccessible::Window);
-    if (className == QLatin1String("ElementCell"))
-        if (auto *cell = qobject_cast<ElementCell *>(object))
-            return new ElementCellAccessible(cell, cell);
-    // The line edit of a used cell is heard as the cell.
-    if (className == QLatin1String("CellEditor"))
-        if (auto *editor = qobject_cast<CellEditor *>(object))
-            if (auto *cell = qobject_cast<ElementCell *>(editor->parentWidget()))
-                return new ElementCellAccessible(editor, cell);
+    for (Maker maker : s_makers) {
+        if (!maker)
+            break;
+        if (QAccessibleInterface *made = maker(className, object))
+            return made;
+    }
     return nullptr;
 }
 
