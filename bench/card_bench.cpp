@@ -16,16 +16,16 @@
 // rounds. "Painted" is when the dispatch of the event in which the window's widgets got their
 // paint events has returned: the backing store has then been flushed to the X server.
 
-#include "ChemApplication.h"
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "MenuWindow.h"
-#include "ProgramWindow.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
-#include "TablicaWindow.h"
-#include "TestWindow.h"
-#include "WindowRegistry.h"
+#include "quiz/MenuWindow.h"
+#include "quiz/ResultWindow.h"
+#include "quiz/TestWindow.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/ChemApplication.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>

@@ -10,13 +10,13 @@
 //   cardopen         ShowElement with the card closed: the card is built, filled and shown
 // Outside valgrind the program just runs the phases.
 
-#include "Catalogue.h"
-#include "ChemApplication.h"
-#include "ElementWindow.h"
-#include "Module.h"
-#include "ShowElement.h"
-#include "TablicaWindow.h"
-#include "WindowRegistry.h"
+#include "reference/Catalogue.h"
+#include "reference/ElementWindow.h"
+#include "reference/ShowElement.h"
+#include "reference/TablicaWindow.h"
+#include "shell/ChemApplication.h"
+#include "shell/Module.h"
+#include "shell/WindowRegistry.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

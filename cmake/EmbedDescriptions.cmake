@@ -8,7 +8,7 @@ string(REPLACE "\\" "\\\\" content "${content}")
 string(REPLACE "\"" "\\\"" content "${content}")
 string(REPLACE "\n" "\",\n        u\"" content "${content}")
 file(WRITE "${OUTPUT}.tmp" "// Generated from resources/descriptions.txt at build time; edit that file instead.\n"
-"#include \"CatalogueData.h\"\n\n"
+"#include \"reference/CatalogueData.h\"\n\n"
 "namespace CatalogueData {\n\n"
 "const std::array<std::u16string_view, 105> descriptions = {\n        u\"${content}\",\n};\n\n"
 "} // namespace CatalogueData\n")

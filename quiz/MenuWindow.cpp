@@ -1,10 +1,10 @@
-#include "MenuWindow.h"
+#include "quiz/MenuWindow.h"
 
-#include "Module.h"
-#include "QuizBank.h"
-#include "StartWindow.h"
-#include "TestWindow.h"
-#include "WindowRegistry.h"
+#include "quiz/QuizBank.h"
+#include "quiz/TestWindow.h"
+#include "shell/Module.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 // The test menu: the one test, a label, and the two ways out.
 class MenuWindow : public ProgramWindow

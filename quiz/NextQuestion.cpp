@@ -1,9 +1,9 @@
-#include "NextQuestion.h"
+#include "quiz/NextQuestion.h"
 
-#include "Module.h"
-#include "ResultWindow.h"
-#include "TestWindow.h"
-#include "WindowRegistry.h"
+#include "quiz/ResultWindow.h"
+#include "quiz/TestWindow.h"
+#include "shell/Module.h"
+#include "shell/WindowRegistry.h"
 
 namespace Module {
 

@@ -1,6 +1,6 @@
-#include "QuizBank.h"
+#include "quiz/QuizBank.h"
 
-#include "Module.h"
+#include "shell/Module.h"
 
 namespace Module {
 

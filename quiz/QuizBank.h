@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixedTable.h"
+#include "core/FixedTable.h"
 
 // The quiz bank of the shared module: nine parallel tables of text indexed by question number,
 // slots 0 to 10, of which 1 to 10 are written.

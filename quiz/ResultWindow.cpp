@@ -1,8 +1,8 @@
-#include "ResultWindow.h"
+#include "quiz/ResultWindow.h"
 
-#include "MenuWindow.h"
-#include "StartWindow.h"
-#include "WindowRegistry.h"
+#include "quiz/MenuWindow.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 // The result of the quiz: "Ваш результат -", the score, "%", and the two ways out.
 class ResultWindow : public ProgramWindow

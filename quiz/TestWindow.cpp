@@ -1,10 +1,10 @@
-#include "TestWindow.h"
+#include "quiz/TestWindow.h"
 
-#include "MenuWindow.h"
-#include "Module.h"
-#include "NextQuestion.h"
-#include "QuizBank.h"
-#include "WindowRegistry.h"
+#include "quiz/MenuWindow.h"
+#include "quiz/NextQuestion.h"
+#include "quiz/QuizBank.h"
+#include "shell/Module.h"
+#include "shell/WindowRegistry.h"
 
 namespace {
 

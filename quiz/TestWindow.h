@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 // The question window: the topic, the question and its four answers, and the way back to the
 // menu. Each answer adds its points to the score and moves on to the next question.

@@ -1,6 +1,6 @@
-#include "Catalogue.h"
+#include "reference/Catalogue.h"
 
-#include "CatalogueData.h"
+#include "reference/CatalogueData.h"
 
 namespace Module {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixedTable.h"
+#include "core/FixedTable.h"
 
 // The element catalogue of the shared module: five parallel tables of display text, slot n
 // for the element with atomic number n, slot 0 a placeholder.

@@ -1,4 +1,4 @@
-#include "CatalogueData.h"
+#include "reference/CatalogueData.h"
 
 // Symbols, Russian names, atomic masses and oxidation states as the school reference shows
 // them: the masses are the relative atomic masses of the school tables of the 1990s, kept to

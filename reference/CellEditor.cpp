@@ -1,6 +1,6 @@
-#include "CellEditor.h"
+#include "reference/CellEditor.h"
 
-#include "ElementCell.h"
+#include "reference/ElementCell.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

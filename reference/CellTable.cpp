@@ -1,4 +1,4 @@
-#include "CellTable.h"
+#include "reference/CellTable.h"
 
 // The cells of the periodic table in atomic-number order: the symbol each cell shows, its font
 // size and its tooltip. Cell 105 shows the symbol Ns of the time, the card the catalogue's Db.

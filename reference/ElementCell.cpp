@@ -1,6 +1,7 @@
-#include "ElementCell.h"
+#include "reference/ElementCell.h"
 
-#include "CellEditor.h"
+#include "reference/CellEditor.h"
+#include "reference/ElementCellAccessible.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -21,6 +22,9 @@ ElementCell::ElementCell(QWidget *window, int number)
     : QWidget(window)
     , m_number(number)
 {
+    // Assistive technology asks about a cell only once there is one.
+    static const bool accessibleInstalled = (ElementCellAccessible::install(), true);
+    (void)accessibleInstalled;
     setObjectName(QStringLiteral("q%1").arg(number));
     // What a line edit sets for itself.
     setFocusPolicy(Qt::StrongFocus);

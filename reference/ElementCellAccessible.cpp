@@ -1,8 +1,32 @@
-#include "ElementCellAccessible.h"
+#include "reference/ElementCellAccessible.h"
 
-#include "ElementCell.h"
+#include "reference/CellEditor.h"
+#include "reference/ElementCell.h"
+#include "widgets/AccessibleFactory.h"
 
 #include <QLineEdit>
+
+namespace {
+
+QAccessibleInterface *make(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ElementCell"))
+        if (auto *cell = qobject_cast<ElementCell *>(object))
+            return new ElementCellAccessible(cell, cell);
+    // The line edit of a used cell is heard as the cell.
+    if (className == QLatin1String("CellEditor"))
+        if (auto *editor = qobject_cast<CellEditor *>(object))
+            if (auto *cell = qobject_cast<ElementCell *>(editor->parentWidget()))
+                return new ElementCellAccessible(editor, cell);
+    return nullptr;
+}
+
+} // namespace
+
+void ElementCellAccessible::install()
+{
+    AccessibleFactory::add(&make);
+}
 
 ElementCellAccessible::ElementCellAccessible(QWidget *widget, ElementCell *cell)
     : QAccessibleWidget(widget, QAccessible::EditableText)

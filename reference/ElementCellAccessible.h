@@ -19,6 +19,9 @@ public:
     // widget is the cell or its line edit.
     ElementCellAccessible(QWidget *widget, ElementCell *cell);
 
+    // Adds the cells' maker to the program's accessible factory; the first cell calls it.
+    static void install();
+
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;

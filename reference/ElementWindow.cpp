@@ -1,10 +1,10 @@
-#include "ElementWindow.h"
+#include "reference/ElementWindow.h"
 
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "TablicaWindow.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "reference/TablicaWindow.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/Twips.h"
 
 #include <QPlainTextEdit>
 

@@ -1,10 +1,10 @@
-#include "ShowElement.h"
+#include "reference/ShowElement.h"
 
-#include "Catalogue.h"
-#include "ElementWindow.h"
-#include "GraphicButton.h"
-#include "Module.h"
-#include "WindowRegistry.h"
+#include "reference/Catalogue.h"
+#include "reference/ElementWindow.h"
+#include "shell/Module.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/GraphicButton.h"
 
 #include <QPlainTextEdit>
 

@@ -1,16 +1,16 @@
-#include "TablicaWindow.h"
+#include "reference/TablicaWindow.h"
 
-#include "CellTable.h"
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "Module.h"
-#include "ShowElement.h"
-#include "StartWindow.h"
-#include "TextFit.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "reference/CellTable.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/ShowElement.h"
+#include "shell/Module.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/TextFit.h"
+#include "widgets/Twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

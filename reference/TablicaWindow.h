@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OpeningCells.h"
-#include "ProgramWindow.h"
+#include "reference/OpeningCells.h"
+#include "shell/ProgramWindow.h"
 
 #include <QPoint>
 

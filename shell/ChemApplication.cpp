@@ -1,11 +1,12 @@
-#include "ChemApplication.h"
+#include "shell/ChemApplication.h"
 
-#include "AccessibleFactory.h"
-#include "ErrorReport.h"
-#include "FocusMarkStyle.h"
-#include "FontBook.h"
-#include "ReturnPressesButton.h"
-#include "WindowRegistry.h"
+#include "shell/ErrorReport.h"
+#include "shell/ProgramWindow.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/AccessibleFactory.h"
+#include "widgets/FocusMarkStyle.h"
+#include "widgets/FontBook.h"
+#include "widgets/ReturnPressesButton.h"
 
 #include <QThread>
 #include <QTranslator>
@@ -26,6 +27,7 @@ ChemApplication::ChemApplication(int &argc, char **argv)
     setStyle(new FocusMarkStyle(style()));
     installEventFilter(new ReturnPressesButton(this));
     AccessibleFactory::install();
+    AccessibleFactory::add(&ProgramWindow::accessibleInterface);
 }
 
 bool ChemApplication::notify(QObject *receiver, QEvent *event)

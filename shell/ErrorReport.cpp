@@ -1,45 +1,14 @@
-#include "ErrorReport.h"
+#include "shell/ErrorReport.h"
 
-#include "MemoryGuard.h"
-#include "ProgramError.h"
-#include "WindowRegistry.h"
+#include "core/ProgramError.h"
+#include "platform/MemoryGuard.h"
+#include "shell/WindowRegistry.h"
 
 #include <QMessageBox>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
-
-QtMessageHandler s_previousHandler = nullptr;
-bool s_displayRefused = false;
-
-void duringStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const bool platformMessage
-            = context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0;
-    if (platformMessage && message.contains(QLatin1String("could not connect to display")))
-        s_displayRefused = true;
-    if (type == QtFatalMsg && (s_displayRefused || qEnvironmentVariableIsEmpty("DISPLAY"))) {
-        const QByteArray display = qgetenv("DISPLAY");
-        const QByteArray line = display.isEmpty()
-                ? QByteArray("chemref: нет дисплея: переменная DISPLAY не задана; запустите "
-                             "программу в графическом сеансе или задайте в DISPLAY дисплей "
-                             "X-сервера\n")
-                : "chemref: нет дисплея: X-сервер \"" + display
-                        + "\" недоступен; запустите программу в графическом сеансе или задайте в "
-                          "DISPLAY работающий дисплей\n";
-        ssize_t written = ::write(STDERR_FILENO, line.constData(), std::size_t(line.size()));
-        (void)written;
-        ::_exit(ErrorReport::noDisplayStatus);
-    }
-    // The toolkit's own words on the failed connection would only repeat the line above.
-    if (platformMessage && s_displayRefused)
-        return;
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
-}
 
 void showMessageBox(const QString &caption, const QString &text)
 {
@@ -81,17 +50,6 @@ void ErrorReport::reportIfMemoryRanOut()
         report(QStringLiteral("Недостаточно памяти"), QString());
 }
 
-void ErrorReport::guardStart()
-{
-    s_previousHandler = qInstallMessageHandler(duringStart);
-}
-
-void ErrorReport::startFinished()
-{
-    qInstallMessageHandler(s_previousHandler);
-    s_previousHandler = nullptr;
-}
-
 QString ErrorReport::caption()
 {
     return QStringLiteral("Ошибка выполнения программы");
@@ -124,5 +82,5 @@ void ErrorReport::report(const QString &errorName, const QString &detail)
     // The windows go away first, so that nothing but the report takes input any more.
     WindowRegistry::hideAll();
     presenter()(caption(), message);
-    WindowRegistry::endProgram(exitStatus);
+    WindowRegistry::endProgram(ProgramError::exitStatus);
 }

@@ -10,20 +10,12 @@
 class ErrorReport
 {
 public:
-    static constexpr int exitStatus = 3;
-
     // Runs one handler; an error that escapes it ends the program with the report.
     static void run(const std::function<void()> &handler);
 
     // Shows the report "Недостаточно памяти" if memory ran out during the event just handled
     // (see MemoryGuard).
     static void reportIfMemoryRanOut();
-
-    // Until startFinished(): a toolkit that cannot start for want of a display ends the program
-    // with one line that says what to set, and status 1, instead of the toolkit's abort.
-    static void guardStart();
-    static void startFinished();
-    static constexpr int noDisplayStatus = 1;
 
     // The window title of the report.
     static QString caption();

@@ -1,9 +1,9 @@
-#include "HelpWindow.h"
+#include "shell/HelpWindow.h"
 
-#include "GraphicButton.h"
-#include "StartWindow.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/Twips.h"
 
 #include <QPlainTextEdit>
 

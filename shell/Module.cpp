@@ -1,6 +1,6 @@
-#include "Module.h"
+#include "shell/Module.h"
 
-#include "ProgramError.h"
+#include "core/ProgramError.h"
 
 #include <cmath>
 #include <limits>

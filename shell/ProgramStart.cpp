@@ -1,17 +1,18 @@
-#include "ProgramStart.h"
+#include "shell/ProgramStart.h"
 
-#include "ChemApplication.h"
-#include "ErrorReport.h"
-#include "MemoryGuard.h"
-#include "StartWindow.h"
-#include "WindowRegistry.h"
+#include "platform/MemoryGuard.h"
+#include "platform/NoDisplayGuard.h"
+#include "shell/ChemApplication.h"
+#include "shell/ErrorReport.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
 
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
     MemoryGuard::install();
-    ErrorReport::guardStart();
+    NoDisplayGuard::begin();
     ChemApplication app(argc, argv);
-    ErrorReport::startFinished();
+    NoDisplayGuard::end();
     // The report may already have ended the program while the toolkit was being set up, when no
     // event loop was there to leave.
     if (WindowRegistry::hasEnded())

@@ -1,9 +1,10 @@
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
-#include "ProgramIcon.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/Twips.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 
 ProgramWindow::ProgramWindow(const Design &design)
@@ -39,4 +40,14 @@ void ProgramWindow::setTabRing(std::initializer_list<QWidget *> order)
     }
     if (order.size() > 0)
         (*order.begin())->setFocus(Qt::OtherFocusReason);
+}
+
+QAccessibleInterface *ProgramWindow::accessibleInterface(const QString &className, QObject *object)
+{
+    // A plain top-level widget is a "filler" to assistive technology; screen readers announce
+    // a window only when it is a frame.
+    if (className == QLatin1String("ProgramWindow"))
+        if (auto *window = qobject_cast<ProgramWindow *>(object))
+            return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ErrorReport.h"
-#include "GraphicButton.h"
-#include "Twips.h"
-#include "WindowId.h"
+#include "shell/ErrorReport.h"
+#include "shell/WindowId.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/Twips.h"
 
 #include <QAbstractButton>
 #include <QWidget>
 #include <initializer_list>
+
+class QAccessibleInterface;
 
 // The base of the seven windows: an ordinary top-level window built from its design (caption,
 // icon, client area in twips), with no event handling of its own. A close from the frame
@@ -42,6 +44,9 @@ public:
     explicit ProgramWindow(const Design &design);
 
     WindowId windowId() const { return m_id; }
+
+    // The windows' maker for the program's accessible factory.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,12 +1,12 @@
-#include "StartWindow.h"
+#include "shell/StartWindow.h"
 
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "HelpWindow.h"
-#include "MenuWindow.h"
-#include "TablicaWindow.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "quiz/MenuWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/WindowRegistry.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/Twips.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 class GraphicButton;
 

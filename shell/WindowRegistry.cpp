@@ -1,6 +1,6 @@
-#include "WindowRegistry.h"
+#include "shell/WindowRegistry.h"
 
-#include "ProgramWindow.h"
+#include "shell/ProgramWindow.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowId.h"
+#include "shell/WindowId.h"
 
 #include <QPointer>
 #include <array>

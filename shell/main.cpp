@@ -1,4 +1,4 @@
-#include "ProgramStart.h"
+#include "shell/ProgramStart.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,15 +1,15 @@
 #include "TestSupport.h"
 
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "ErrorReport.h"
-#include "HelpWindow.h"
-#include "MenuWindow.h"
-#include "ProgramWindow.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
-#include "TablicaWindow.h"
-#include "TestWindow.h"
+#include "quiz/MenuWindow.h"
+#include "quiz/ResultWindow.h"
+#include "quiz/TestWindow.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/ErrorReport.h"
+#include "shell/HelpWindow.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChemApplication.h"
-#include "WindowRegistry.h"
+#include "shell/ChemApplication.h"
+#include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QString>

@@ -3,9 +3,9 @@
 // made to fail: the Nth from the start, N given in CHEMREF_FAIL_AT. It prints "tour done" before
 // its last click, what an error report's box showed (and presses its Ok), and at its end how many
 // allocations it made.
-#include "ErrorReport.h"
-#include "MemoryGuard.h"
-#include "ProgramStart.h"
+#include "platform/MemoryGuard.h"
+#include "shell/ErrorReport.h"
+#include "shell/ProgramStart.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

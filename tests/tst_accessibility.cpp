@@ -1,19 +1,19 @@
 // A pupil who uses the keyboard or a screen reader: what the controls say to assistive
 // technology, the keys that press buttons and open cards, the focus mark, and the toolkit's
 // own texts in Russian.
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "FocusMarkStyle.h"
-#include "GraphicButton.h"
-#include "HelpWindow.h"
-#include "MenuWindow.h"
-#include "Module.h"
-#include "ResultWindow.h"
-#include "ShowElement.h"
-#include "StartWindow.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
-#include "TestWindow.h"
+#include "quiz/MenuWindow.h"
+#include "quiz/ResultWindow.h"
+#include "quiz/TestWindow.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/ShowElement.h"
+#include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/Module.h"
+#include "shell/StartWindow.h"
+#include "widgets/FocusMarkStyle.h"
+#include "widgets/GraphicButton.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The element catalogue: the five tables, their bounds and the fill.
-#include "Catalogue.h"
-#include "ProgramError.h"
 #include "TestSupport.h"
+#include "core/ProgramError.h"
+#include "reference/Catalogue.h"
 
 #include <QList>
 #include <QPair>

@@ -1,8 +1,8 @@
 // The description texts of the elements 1 to 105: their form, their length, their dashes, and
 // the melting and boiling points and the years of discovery they give, held against the Blue
 // Obelisk Data Repository and, where its table is out of date, against the CRC Handbook.
-#include "Catalogue.h"
 #include "TestSupport.h"
+#include "reference/Catalogue.h"
 
 #include <QFile>
 #include <QHash>

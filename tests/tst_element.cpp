@@ -1,17 +1,17 @@
 // The element card: its design, how ShowElement fills it, refills it in place and fails outside
 // the catalogue's bounds, and where a new card opens.
-#include "Catalogue.h"
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "ErrorReport.h"
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "Module.h"
-#include "ProgramError.h"
-#include "ShowElement.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
-#include "Twips.h"
+#include "core/ProgramError.h"
+#include "reference/Catalogue.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/ShowElement.h"
+#include "reference/TablicaWindow.h"
+#include "shell/ErrorReport.h"
+#include "shell/Module.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The error report: an error inside a click handler ends the program with a report in Russian,
 // every window destroyed and a non-zero status, in this process and in a real one.
-#include "Catalogue.h"
-#include "ErrorReport.h"
-#include "HelpWindow.h"
-#include "MemoryGuard.h"
-#include "Module.h"
-#include "QuizBank.h"
-#include "StartWindow.h"
 #include "TestSupport.h"
+#include "platform/MemoryGuard.h"
+#include "quiz/QuizBank.h"
+#include "reference/Catalogue.h"
+#include "shell/ErrorReport.h"
+#include "shell/HelpWindow.h"
+#include "shell/Module.h"
+#include "shell/StartWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 // Fonts and scaling: every caption of the welcome and help windows draws in one installed face
 // that has all of its glyphs, and the windows keep their design geometry at any scale factor.
 // The scale comes from QT_SCALE_FACTOR; the build runs this program at several factors.
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "HelpWindow.h"
-#include "StartWindow.h"
 #include "TestSupport.h"
+#include "shell/HelpWindow.h"
+#include "shell/StartWindow.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -6,6 +6,9 @@
 // CHEMREF_MODEL_START the fixed random start, so that every run is reproducible. A failure
 // prints the shrunk sequence of actions and how to repeat it.
 #include "ScreenModel.h"
+#include "TestSupport.h"
+
+#include <QTest>
 
 class ModelTest : public QObject
 {

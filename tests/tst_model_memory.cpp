@@ -6,6 +6,12 @@
 // rounds after the first are measured one by one: the smallest growth must be next to nothing,
 // and no round may grow by more than a small bound.
 #include "ScreenModel.h"
+#include "TestSupport.h"
+#include "reference/ElementCell.h"
+#include "reference/TablicaWindow.h"
+#include "shell/ProgramWindow.h"
+
+#include <QTest>
 
 #include <algorithm>
 #include <malloc.h>

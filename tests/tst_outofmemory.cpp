@@ -2,7 +2,7 @@
 // its own with one allocation made to fail (the Nth from its start, spread over the whole run).
 // Each run must either go on unharmed to its normal end, or end with the report: its line on
 // standard error and the report's status. No run may crash, abort or hang.
-#include "ErrorReport.h"
+#include "core/ProgramError.h"
 
 #include <QProcess>
 #include <QTest>
@@ -45,7 +45,7 @@ Outcome runTour(long failAt)
             "chemref: Ошибка выполнения: Недостаточно памяти. Программа будет закрыта.");
     if (tour.exitCode() == 0 && out.contains(QLatin1String("tour done")))
         return {QStringLiteral("went on"), {}};
-    if (tour.exitCode() == ErrorReport::exitStatus && err.contains(memoryLine)) {
+    if (tour.exitCode() == ProgramError::exitStatus && err.contains(memoryLine)) {
         if (out.contains(QStringLiteral("box: Ошибка выполнения: Недостаточно памяти.")))
             return {QStringLiteral("report box"), {}};
         return {QStringLiteral("report line"), {}};

@@ -1,17 +1,17 @@
 // The quiz as a pupil meets it: the test menu, the ten questions, the result, every way in and
 // out of the three windows, and the errors that stop the program.
-#include "GraphicButton.h"
-#include "MenuWindow.h"
-#include "Module.h"
-#include "ProgramError.h"
-#include "ProgramIcon.h"
-#include "ProgramWindow.h"
-#include "QuizBank.h"
-#include "ResultWindow.h"
-#include "StartWindow.h"
 #include "TestSupport.h"
-#include "TestWindow.h"
-#include "TextFit.h"
+#include "core/ProgramError.h"
+#include "quiz/MenuWindow.h"
+#include "quiz/QuizBank.h"
+#include "quiz/ResultWindow.h"
+#include "quiz/TestWindow.h"
+#include "shell/Module.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/TextFit.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The quiz bank: the nine tables of the one test, their bounds and LoadTest.
-#include "Module.h"
-#include "ProgramError.h"
-#include "QuizBank.h"
 #include "TestSupport.h"
+#include "core/ProgramError.h"
+#include "quiz/QuizBank.h"
+#include "shell/Module.h"
 
 #include <QList>
 #include <QSet>

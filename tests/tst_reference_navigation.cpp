@@ -1,13 +1,13 @@
 // The ways into, around and out of the reference: the clicks and closes of the periodic table
 // and the element card, the windows they leave open, and when the program ends.
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "GraphicButton.h"
-#include "HelpWindow.h"
-#include "ProgramWindow.h"
-#include "StartWindow.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
+#include "widgets/GraphicButton.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The program started where there is no usable display: one line that says what is missing and
 // what to set, status 1, no abort (and so no core dump).
-#include "ErrorReport.h"
+#include "platform/NoDisplayGuard.h"
 
 #include <QProcess>
 #include <QTest>
@@ -41,7 +41,7 @@ void StartupTest::withoutDisplay()
     QVERIFY(program.waitForFinished(30000));
     const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), ErrorReport::noDisplayStatus);
+    QCOMPARE(program.exitCode(), NoDisplayGuard::status);
     const QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("chemref: ")), qPrintable(err));

@@ -1,15 +1,15 @@
 // The periodic table window: its 109 cells, the title, the headers and the exit buttons as
 // designed, and what a click or typing does to a cell.
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "FontBook.h"
-#include "GraphicButton.h"
-#include "HelpWindow.h"
-#include "Module.h"
-#include "ProgramIcon.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
-#include "Twips.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/Module.h"
+#include "widgets/FontBook.h"
+#include "widgets/GraphicButton.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -2,11 +2,11 @@
 // a drag of text out of a text box, a scroll bar's context menu, the context menu of a text box.
 // On a real X server with a window manager, with real pointer and key input: the window goes,
 // nothing crashes or hangs, and when it was the last one the program ends with status 0.
-#include "ElementWindow.h"
-#include "HelpWindow.h"
-#include "ProgramWindow.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
+#include "shell/ProgramWindow.h"
 
 #include <QApplication>
 #include <QDrag>

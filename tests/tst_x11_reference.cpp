@@ -1,10 +1,10 @@
 // The periodic table and the element card on a real X server with a window manager: which
 // window is in front and active after each click, and real pointer input on a cell.
-#include "ElementCell.h"
-#include "ElementWindow.h"
-#include "GraphicButton.h"
-#include "TablicaWindow.h"
 #include "TestSupport.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "widgets/GraphicButton.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The welcome and help windows on a real X server with a window manager: activation, keyboard
 // focus, front-to-back order and the close from the frame, with real pointer and key input.
-#include "HelpWindow.h"
-#include "ProgramWindow.h"
-#include "StartWindow.h"
 #include "TestSupport.h"
+#include "shell/HelpWindow.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

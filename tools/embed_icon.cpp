@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     }
     QTextStream s(&out);
     s << "// Generated from resources/icon.png at build time; edit that file instead.\n"
-         "#include \"ProgramIconPixels.h\"\n\n"
+         "#include \"widgets/ProgramIconPixels.h\"\n\n"
          "namespace ProgramIcon {\n\n"
          "alignas(4) const std::array<quint32, 48 * 48> pixels = {\n";
     for (int y = 0; y < image.height(); ++y) {

@@ -1,4 +1,4 @@
-#include "ProgramError.h"
+#include "core/ProgramError.h"
 
 ProgramError::ProgramError(Kind kind, QString detail)
     : m_kind(kind)

@@ -11,6 +11,9 @@ class ProgramError : public std::exception
 public:
     enum class Kind { SubscriptOutOfRange, Overflow, TypeMismatch, FloatingPoint };
 
+    // The program's exit status after any run-time error, memory running out included.
+    static constexpr int exitStatus = 3;
+
     ProgramError(Kind kind, QString detail);
 
     Kind kind() const { return m_kind; }

@@ -1,6 +1,6 @@
-#include "GraphicButton.h"
+#include "widgets/GraphicButton.h"
 
-#include "TextFit.h"
+#include "widgets/TextFit.h"
 
 #include <QPainter>
 #include <QStyle>

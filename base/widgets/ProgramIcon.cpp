@@ -1,6 +1,6 @@
-#include "ProgramIcon.h"
+#include "widgets/ProgramIcon.h"
 
-#include "ProgramIconPixels.h"
+#include "widgets/ProgramIconPixels.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "MemoryGuard.h"
+#include "platform/MemoryGuard.h"
 
-#include "ErrorReport.h"
+#include "core/ProgramError.h"
 
 #include <atomic>
 #include <cstring>
@@ -73,7 +73,7 @@ void MemoryGuard::endAtOnce(const char *line)
 {
     ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
     (void)written;
-    ::_exit(ErrorReport::exitStatus);
+    ::_exit(ProgramError::exitStatus);
 }
 
 const char *MemoryGuard::memoryLine()

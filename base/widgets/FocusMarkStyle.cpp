@@ -1,6 +1,6 @@
-#include "FocusMarkStyle.h"
+#include "widgets/FocusMarkStyle.h"
 
-#include "TextBoxFocusMark.h"
+#include "widgets/TextBoxFocusMark.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
-#include "GraphicButtonAccessible.h"
+#include "widgets/GraphicButtonAccessible.h"
 
-#include "GraphicButton.h"
+#include "widgets/GraphicButton.h"
 
 GraphicButtonAccessible::GraphicButtonAccessible(GraphicButton *button)
     : QAccessibleWidget(button, QAccessible::Button)

@@ -1,4 +1,4 @@
-#include "FontBook.h"
+#include "widgets/FontBook.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "TextBoxFocusMark.h"
+#include "widgets/TextBoxFocusMark.h"
 
-#include "FocusMarkStyle.h"
+#include "widgets/FocusMarkStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,0 +1,49 @@
+#include "widgets/AccessibleFactory.h"
+
+#include "widgets/GraphicButton.h"
+#include "widgets/GraphicButtonAccessible.h"
+
+#include <QAccessible>
+#include <algorithm>
+#include <array>
+
+namespace AccessibleFactory {
+
+namespace {
+
+std::array<Maker, 4> s_makers{};
+
+} // namespace
+
+void install()
+{
+    QAccessible::installFactory(&create);
+}
+
+void add(Maker maker)
+{
+    const auto end = std::find(s_makers.begin(), s_makers.end(), nullptr);
+    if (std::find(s_makers.begin(), end, maker) != end)
+        return;
+    Q_ASSERT(end != s_makers.end());
+    if (end != s_makers.end())
+        *end = maker;
+}
+
+QAccessibleInterface *create(const QString &className, QObject *object)
+{
+    // The toolkit asks with each class name from the object's own up to QObject, and takes its
+    // own interfaces when no factory answers.
+    if (className == QLatin1String("GraphicButton"))
+        if (auto *button = qobject_cast<GraphicButton *>(object))
+            return new GraphicButtonAccessible(button);
+    for (Maker maker : s_makers) {
+        if (!maker)
+            break;
+        if (QAccessibleInterface *made = maker(className, object))
+            return made;
+    }
+    return nullptr;
+}
+
+} // namespace AccessibleFactory
