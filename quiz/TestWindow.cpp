@@ -52,13 +52,6 @@ constexpr TestWindow::ButtonDesign<TestWindow> buttons[] = {
          .click = &TestWindow::end_Click},
 };
 
-Module::BankTable &pointsOf(int letter)
-{
-    Module::BankTable *points[4]
-            = {&Module::PointsA, &Module::PointsB, &Module::PointsC, &Module::PointsD};
-    return *points[letter];
-}
-
 } // namespace
 
 TestWindow::TestWindow()
@@ -108,7 +101,7 @@ void TestWindow::answer(int letter)
 {
     using namespace Module;
     // The points go through text and a double-precision sum, as the bank stores them.
-    const double sum = toDouble(pointsOf(letter).at(QuestionNo)) + double(Score);
+    const double sum = toDouble(PointsOf(letter).at(QuestionNo)) + double(Score);
     Score = toInt16(sum);
     NextQuestion();
 }
