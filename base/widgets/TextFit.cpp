@@ -114,7 +114,7 @@ QFont TextFit::forLineEdit(const QWidget &edit, const QFont &design, const QStri
 {
     // The table is built anew each time it opens, with the same symbols in the same boxes: a
     // size, once found, holds while the program runs (the installed faces do not change), and
-    // measuring it again was most of building a table the second time.
+    // measuring it again would be most of building a table the second time.
     const QRect area = lineEditTextArea(edit);
     const FitKey key{design.families(), design.pointSizeF(), design.weight(), design.italic(), text,
                      area.size(),       edit.logicalDpiY()};
