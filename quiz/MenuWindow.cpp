@@ -10,19 +10,37 @@ namespace {
 
 enum { T1, Label, Exit, End };
 constexpr MenuWindow::ButtonDesign<MenuWindow> buttons[] = {
-        {"t1", u"Основные понятия и законы химии", 120, 120, 4455, 375, 0xC0C0FF, nullptr,
-         &MenuWindow::t1_Click},
-        {"Комманда1", u"Тест пока всего один!", 120, 600, 4455, 495, 0xC0C0FF, nullptr, nullptr},
-        {"exit", u"Выход из программы", 120, 1200, 1815, 375, 0xFFE0C0, u"Выход из программы!",
-         &MenuWindow::exit_Click},
-        {"end", u"Выход", 3720, 1200, 855, 375, 0xFFE0C0, u"Выход в главное меню!",
-         &MenuWindow::end_Click},
+        {.name = "t1",
+         .caption = u"Основные понятия и законы химии",
+         .place = {120, 120, 4455, 375},
+         .background = 0xC0C0FF,
+         .click = &MenuWindow::t1_Click},
+        {.name = "Комманда1",
+         .caption = u"Тест пока всего один!",
+         .place = {120, 600, 4455, 495},
+         .background = 0xC0C0FF},
+        {.name = "exit",
+         .caption = u"Выход из программы",
+         .place = {120, 1200, 1815, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Выход из программы!",
+         .click = &MenuWindow::exit_Click},
+        {.name = "end",
+         .caption = u"Выход",
+         .place = {3720, 1200, 855, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Выход в главное меню!",
+         .click = &MenuWindow::end_Click},
 };
 
 } // namespace
 
 MenuWindow::MenuWindow()
-    : ProgramWindow({id, "Menu", QStringLiteral("Меню"), true, 3450, 3210, 4680, 1695})
+    : ProgramWindow({.id = id,
+                     .name = "Menu",
+                     .caption = QStringLiteral("Меню"),
+                     .hasIcon = true,
+                     .clientArea = {3450, 3210, 4680, 1695}})
 {
     GraphicButton *made[std::size(buttons)];
     for (std::size_t i = 0; i < std::size(buttons); ++i)

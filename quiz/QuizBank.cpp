@@ -60,16 +60,21 @@ constexpr qint16 wrongPoints = 0;
 
 } // namespace
 
+BankTable &PointsOf(int answer)
+{
+    BankTable *const points[4] = {&PointsA, &PointsB, &PointsC, &PointsD};
+    return *points[answer];
+}
+
 void LoadTest()
 {
     BankTable *answers[4] = {&AnswerA, &AnswerB, &AnswerC, &AnswerD};
-    BankTable *points[4] = {&PointsA, &PointsB, &PointsC, &PointsD};
     for (int n = 1; n <= 10; ++n) {
         const Question &q = questions[n - 1];
         QuestionText.set(n, QString::fromUtf16(q.text));
         for (int a = 0; a < 4; ++a) {
             answers[a]->set(n, QString::fromUtf16(q.answers[a]));
-            points[a]->set(n, toText(a == q.right ? rightPoints : wrongPoints));
+            PointsOf(a).set(n, toText(a == q.right ? rightPoints : wrongPoints));
         }
     }
 }

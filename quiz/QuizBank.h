@@ -18,6 +18,9 @@ extern BankTable PointsB;
 extern BankTable PointsC;
 extern BankTable PointsD;
 
+// The points table of an answer: 0 for A, 1 for B, 2 for C, 3 for D.
+BankTable &PointsOf(int answer);
+
 // Writes slots 1 to 10 of all nine tables with the one built-in test; slot 0 is never written.
 void LoadTest();
 

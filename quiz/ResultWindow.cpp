@@ -9,19 +9,40 @@ namespace {
 enum { Label, Pr, Percent, Exit, End };
 // The top row reads as one line; each right-hand part starts 15 twips inside its neighbour.
 constexpr ResultWindow::ButtonDesign<ResultWindow> buttons[] = {
-        {"Комманда1", u"Ваш результат -", 120, 120, 1455, 375, 0xC0FFC0, nullptr, nullptr},
-        {"pr", u"Комманда2", 1560, 120, 495, 375, 0xFFC0C0, nullptr, nullptr},
-        {"Комманда3", u"%", 2040, 120, 495, 375, 0xC0FFC0, nullptr, nullptr},
-        {"exit", u"В главное меню", 120, 720, 1455, 375, 0xFFE0C0, u"Выход в главное меню!",
-         &ResultWindow::exit_Click},
-        {"end", u"Выход", 1680, 720, 855, 375, 0xFFE0C0, u"Выход в меню тестов!",
-         &ResultWindow::end_Click},
+        {.name = "Комманда1",
+         .caption = u"Ваш результат -",
+         .place = {120, 120, 1455, 375},
+         .background = 0xC0FFC0},
+        {.name = "pr",
+         .caption = u"Комманда2",
+         .place = {1560, 120, 495, 375},
+         .background = 0xFFC0C0},
+        {.name = "Комманда3",
+         .caption = u"%",
+         .place = {2040, 120, 495, 375},
+         .background = 0xC0FFC0},
+        {.name = "exit",
+         .caption = u"В главное меню",
+         .place = {120, 720, 1455, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Выход в главное меню!",
+         .click = &ResultWindow::exit_Click},
+        {.name = "end",
+         .caption = u"Выход",
+         .place = {1680, 720, 855, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Выход в меню тестов!",
+         .click = &ResultWindow::end_Click},
 };
 
 } // namespace
 
 ResultWindow::ResultWindow()
-    : ProgramWindow({id, "result", QStringLiteral("Результат"), true, 4680, 3930, 2610, 1200})
+    : ProgramWindow({.id = id,
+                     .name = "result",
+                     .caption = QStringLiteral("Результат"),
+                     .hasIcon = true,
+                     .clientArea = {4680, 3930, 2610, 1200}})
 {
     GraphicButton *made[std::size(buttons)];
     for (std::size_t i = 0; i < std::size(buttons); ++i)

@@ -9,29 +9,57 @@
 namespace {
 
 enum { Tema, Vopros, AnsA, AnsC, AnsB, AnsD, End };
-// The answers stand two by two: A above B on the left, C above D on the right.
+// The answers stand two by two: A above B on the left, C above D on the right. Some answers
+// are bare numbers ("35"); a screen reader says what they are.
 constexpr TestWindow::ButtonDesign<TestWindow> buttons[] = {
-        {"Tema", u"Тема", 120, 120, 4455, 615, 0xFFC0FF, nullptr, nullptr},
-        {"vopros", u"Вопрос", 360, 840, 3975, 615, 0xC0C0FF, nullptr, nullptr},
-        {"ansA", u"Комманда2", 360, 1560, 1935, 735, 0xC0FFC0, nullptr, &TestWindow::ansA_Click},
-        {"ansC", u"Комманда2", 2400, 1560, 1935, 735, 0xC0FFC0, nullptr, &TestWindow::ansC_Click},
-        {"ansB", u"Комманда2", 360, 2400, 1935, 735, 0xC0FFC0, nullptr, &TestWindow::ansB_Click},
-        {"ansD", u"Комманда2", 2400, 2400, 1935, 735, 0xC0FFC0, nullptr, &TestWindow::ansD_Click},
-        {"end", u"Выход", 3720, 3240, 855, 255, 0xFFE0C0,
-         u"Отмена теста с дальнейшим возвратом в меню тестов!", &TestWindow::end_Click},
+        {.name = "Tema",
+         .caption = u"Тема",
+         .place = {120, 120, 4455, 615},
+         .background = 0xFFC0FF},
+        {.name = "vopros",
+         .caption = u"Вопрос",
+         .place = {360, 840, 3975, 615},
+         .background = 0xC0C0FF},
+        {.name = "ansA",
+         .caption = u"Комманда2",
+         .place = {360, 1560, 1935, 735},
+         .background = 0xC0FFC0,
+         .click = &TestWindow::ansA_Click,
+         .spokenLabel = u"Ответ"},
+        {.name = "ansC",
+         .caption = u"Комманда2",
+         .place = {2400, 1560, 1935, 735},
+         .background = 0xC0FFC0,
+         .click = &TestWindow::ansC_Click,
+         .spokenLabel = u"Ответ"},
+        {.name = "ansB",
+         .caption = u"Комманда2",
+         .place = {360, 2400, 1935, 735},
+         .background = 0xC0FFC0,
+         .click = &TestWindow::ansB_Click,
+         .spokenLabel = u"Ответ"},
+        {.name = "ansD",
+         .caption = u"Комманда2",
+         .place = {2400, 2400, 1935, 735},
+         .background = 0xC0FFC0,
+         .click = &TestWindow::ansD_Click,
+         .spokenLabel = u"Ответ"},
+        {.name = "end",
+         .caption = u"Выход",
+         .place = {3720, 3240, 855, 255},
+         .background = 0xFFE0C0,
+         .tooltip = u"Отмена теста с дальнейшим возвратом в меню тестов!",
+         .click = &TestWindow::end_Click},
 };
-
-Module::BankTable &pointsOf(int letter)
-{
-    Module::BankTable *points[4]
-            = {&Module::PointsA, &Module::PointsB, &Module::PointsC, &Module::PointsD};
-    return *points[letter];
-}
 
 } // namespace
 
 TestWindow::TestWindow()
-    : ProgramWindow({id, "Test", QStringLiteral("Тест"), true, 3540, 2595, 4680, 3585})
+    : ProgramWindow({.id = id,
+                     .name = "Test",
+                     .caption = QStringLiteral("Тест"),
+                     .hasIcon = true,
+                     .clientArea = {3540, 2595, 4680, 3585}})
 {
     GraphicButton *made[std::size(buttons)];
     for (std::size_t i = 0; i < std::size(buttons); ++i)
@@ -42,9 +70,6 @@ TestWindow::TestWindow()
     m_answers[1] = made[AnsB];
     m_answers[2] = made[AnsC];
     m_answers[3] = made[AnsD];
-    // Some answers are bare numbers ("35"); a screen reader says what they are.
-    for (GraphicButton *answer : m_answers)
-        answer->setSpokenLabel(QStringLiteral("Ответ"));
     setTabRing(
             {made[Vopros], made[AnsA], made[AnsD], made[AnsB], made[AnsC], made[Tema], made[End]});
 }
@@ -76,7 +101,7 @@ void TestWindow::answer(int letter)
 {
     using namespace Module;
     // The points go through text and a double-precision sum, as the bank stores them.
-    const double sum = toDouble(pointsOf(letter).at(QuestionNo)) + double(Score);
+    const double sum = toDouble(PointsOf(letter).at(QuestionNo)) + double(Score);
     Score = toInt16(sum);
     NextQuestion();
 }

@@ -1,5 +1,6 @@
 #include "reference/Catalogue.h"
 
+#include "core/StaticText.h"
 #include "reference/CatalogueData.h"
 
 namespace Module {
@@ -12,19 +13,13 @@ CatalogueTable ElementInfo("ElementInfo");
 
 namespace {
 
-// The texts are static data of the program: a QString over them shares the characters instead
-// of copying them, so a full fill costs 550 stores and no allocation.
-QString text(std::u16string_view view)
-{
-    return QString::fromRawData(reinterpret_cast<const QChar *>(view.data()),
-                                qsizetype(view.size()));
-}
-
+// Each slot shares its text with the static data: a full fill costs 550 stores and no
+// allocation.
 template<class Pick>
 void fill(CatalogueTable &table, Pick pick)
 {
     for (int n = CatalogueTable::lower; n <= CatalogueTable::upper; ++n)
-        table.set(n, text(pick(n)));
+        table.set(n, staticText(pick(n)));
 }
 
 } // namespace

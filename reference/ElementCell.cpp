@@ -2,6 +2,7 @@
 
 #include "reference/CellEditor.h"
 #include "reference/ElementCellAccessible.h"
+#include "widgets/LineEditLook.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -10,13 +11,6 @@
 #include <QTextLayout>
 
 #include <cmath>
-
-namespace {
-
-// QLineEdit keeps this margin inside its contents on the left and on the right.
-constexpr int lineEditMargin = 2;
-
-} // namespace
 
 ElementCell::ElementCell(QWidget *window, int number)
     : QWidget(window)
@@ -177,12 +171,7 @@ void ElementCell::paintEvent(QPaintEvent *)
     // As QLineEdit::paintEvent draws an unfocused line edit whose text fits: the style's panel,
     // then the text left-aligned and centred in height inside the contents and the margins.
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    panel.features = QStyleOptionFrame::None;
+    const QStyleOptionFrame panel = LineEditLook::panel(*this);
     const QPixmap shared = sharedPanel(panel);
     if (shared.isNull())
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
@@ -207,7 +196,7 @@ void ElementCell::paintEvent(QPaintEvent *)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     // QLineEdit keeps the baseline where the font's ascent puts it.
-    const QPoint topLeft(contents.x() + lineEditMargin,
+    const QPoint topLeft(contents.x() + LineEditLook::margin,
                          lineTop - (qRound(line.ascent()) - metrics.ascent()));
     painter.setPen(palette().text().color());
     layout.draw(&painter, topLeft, {}, contents);

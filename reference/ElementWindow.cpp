@@ -12,36 +12,74 @@ namespace {
 
 const QString comicSans = QStringLiteral("Comic Sans MS");
 
-struct CardButton
-{
-    const char *name;
-    int left, top, width, height; // twips
-    QRgb background;
-    const char16_t *caption; // the text at creation
-    // For screen readers: what the control shows, and whether they hear it with the value
-    // ("Атомная масса: 55.845") or instead of the caption.
-    const char16_t *accessible;
-    bool withValue;
-};
-
-// The card's push buttons in the order of its design (the text box inf comes first).
+// The card's push buttons in the order of its design (the text box inf comes first). The value
+// fields are heard with their label and whatever ShowElement last wrote; they and the number
+// sign show one value each, which never breaks over two lines.
 enum Button { Oks, Nam, Mas, Sig, Kommanda2, Numero, Num, Kommanda1, ButtonCount };
-constexpr CardButton buttons[ButtonCount] = {
-        {"oks", 2400, 1680, 1575, 495, 0xFFC0FF, u"2s22p4", u"Степени окисления", true},
-        {"nam", 120, 1680, 2175, 495, 0xC0FFC0, u"Протактиний", u"Название элемента", true},
-        {"mas", 2880, 120, 1095, 495, 0xC0FFFF, u"208.980", u"Атомная масса", true},
-        {"sig", 1320, 120, 1455, 1455, 0xC0C0FF, u"Am", u"Химический символ", true},
-        {"Комманда2", 120, 4920, 975, 375, 0xFFE0C0, u"Выход из программы!", u"Выход из программы",
-         false},
-        {"№", 120, 120, 375, 495, 0xFFFFC0, u"№", u"Знак номера", false},
-        {"num", 600, 120, 615, 495, 0xFFFFC0, u"103", u"Атомный номер", true},
-        {"Комманда1", 3000, 4920, 975, 375, 0xFFE0C0, u"Выход", u"Выход к таблице", false},
+constexpr ElementWindow::ButtonDesign<ElementWindow> buttons[ButtonCount] = {
+        {.name = "oks",
+         .caption = u"2s22p4",
+         .place = {2400, 1680, 1575, 495},
+         .background = 0xFFC0FF,
+         .spokenLabel = u"Степени окисления",
+         .singleLine = true},
+        {.name = "nam",
+         .caption = u"Протактиний",
+         .place = {120, 1680, 2175, 495},
+         .background = 0xC0FFC0,
+         .font = {.face = u"Comic Sans MS", .points = 15.75},
+         .spokenLabel = u"Название элемента",
+         .singleLine = true},
+        {.name = "mas",
+         .caption = u"208.980",
+         .place = {2880, 120, 1095, 495},
+         .background = 0xC0FFFF,
+         .spokenLabel = u"Атомная масса",
+         .singleLine = true},
+        {.name = "sig",
+         .caption = u"Am",
+         .place = {1320, 120, 1455, 1455},
+         .background = 0xC0C0FF,
+         .font = {.face = u"Comic Sans MS", .points = 44.25},
+         .spokenLabel = u"Химический символ",
+         .singleLine = true},
+        {.name = "Комманда2",
+         .caption = u"Выход из программы!",
+         .place = {120, 4920, 975, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Выйти из программы!",
+         .click = &ElementWindow::Kommanda2_Click,
+         .font = {.face = u"Times New Roman", .points = 6},
+         .accessibleName = u"Выход из программы"},
+        {.name = "№",
+         .caption = u"№",
+         .place = {120, 120, 375, 495},
+         .background = 0xFFFFC0,
+         .accessibleName = u"Знак номера",
+         .singleLine = true},
+        {.name = "num",
+         .caption = u"103",
+         .place = {600, 120, 615, 495},
+         .background = 0xFFFFC0,
+         .spokenLabel = u"Атомный номер",
+         .singleLine = true},
+        {.name = "Комманда1",
+         .caption = u"Выход",
+         .place = {3000, 4920, 975, 375},
+         .background = 0xFFE0C0,
+         .tooltip = u"Закрыть это окно и вернуться к таблице Менделеева!",
+         .click = &ElementWindow::Kommanda1_Click,
+         .accessibleName = u"Выход к таблице"},
 };
 
 } // namespace
 
 ElementWindow::ElementWindow()
-    : ProgramWindow({id, "Element", QStringLiteral("Элемент!"), false, 3540, 1875, 4080, 5370})
+    : ProgramWindow({.id = id,
+                     .name = "Element",
+                     .caption = QStringLiteral("Элемент!"),
+                     .hasIcon = false,
+                     .clientArea = {3540, 1875, 4080, 5370}})
 {
     setFont(FontBook::font(comicSans, 12));
 
@@ -58,28 +96,8 @@ ElementWindow::ElementWindow()
     m_inf->setAccessibleName(QStringLiteral("Описание элемента"));
 
     GraphicButton *made[ButtonCount];
-    for (int i = 0; i < ButtonCount; ++i) {
-        const CardButton &d = buttons[i];
-        made[i] = new GraphicButton(this, d.name, QString::fromUtf16(d.caption),
-                                    Twips::rect(d.left, d.top, d.width, d.height),
-                                    QColor(d.background));
-        // The value fields are heard with their label and whatever ShowElement last wrote.
-        if (d.withValue)
-            made[i]->setSpokenLabel(QString::fromUtf16(d.accessible));
-        else
-            made[i]->setAccessibleName(QString::fromUtf16(d.accessible));
-    }
-    // The fields and the number sign show one value each: a value never breaks over two lines.
-    for (Button field : {Oks, Nam, Mas, Sig, Numero, Num})
-        made[field]->setSingleLine(true);
-    made[Nam]->setFont(FontBook::font(comicSans, 15.75));
-    made[Sig]->setFont(FontBook::font(comicSans, 44.25));
-    made[Kommanda2]->setFont(FontBook::font(QStringLiteral("Times New Roman"), 6));
-    made[Kommanda1]->setToolTip(
-            QStringLiteral("Закрыть это окно и вернуться к таблице Менделеева!"));
-    made[Kommanda2]->setToolTip(QStringLiteral("Выйти из программы!"));
-    onClick(made[Kommanda1], &ElementWindow::Kommanda1_Click);
-    onClick(made[Kommanda2], &ElementWindow::Kommanda2_Click);
+    for (int i = 0; i < ButtonCount; ++i)
+        made[i] = addButton(buttons[i]);
 
     m_oks = made[Oks];
     m_nam = made[Nam];

@@ -1,5 +1,6 @@
 #include "reference/TablicaWindow.h"
 
+#include "core/StaticText.h"
 #include "reference/CellTable.h"
 #include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
@@ -38,45 +39,140 @@ struct HeaderDesign
 {
     const char *name;
     const char16_t *caption;
-    int left, top, width, height;
+    Twips::Place place;
     const char16_t *spoken; // what a screen reader hears: the caption says it only to the eye
 };
 
 // Group headers, period numbers and row labels: standard buttons with no click action.
 constexpr HeaderDesign headers[] = {
-        {"Комманда1", u"I A", 480, 720, 495, 375, u"Группа I A"},
-        {"Комманда11", u"II A", 1080, 1320, 495, 375, u"Группа II A"},
-        {"Комманда10", u"III B", 1800, 2520, 495, 375, u"Группа III B"},
-        {"Комманда9", u"IV B", 2400, 2520, 495, 375, u"Группа IV B"},
-        {"Комманда8", u"V B", 3000, 2520, 495, 375, u"Группа V B"},
-        {"Комманда7", u"VI B", 3600, 2520, 495, 375, u"Группа VI B"},
-        {"Комманда6", u"VII B", 4200, 2520, 495, 375, u"Группа VII B"},
-        {"Комманда5", u"VIII B", 4800, 2520, 1695, 375, u"Группа VIII B"},
-        {"Комманда2", u"I B", 6600, 2520, 495, 375, u"Группа I B"},
-        {"Комманда12", u"II B", 7200, 2520, 495, 375, u"Группа II B"},
-        {"Комманда18", u"III A", 7800, 1320, 495, 375, u"Группа III A"},
-        {"Комманда17", u"IV A", 8400, 1320, 495, 375, u"Группа IV A"},
-        {"Комманда16", u"V A", 9000, 1320, 495, 375, u"Группа V A"},
-        {"Комманда15", u"VI A", 9600, 1320, 495, 375, u"Группа VI A"},
-        {"Комманда14", u"VII A", 10200, 1320, 495, 375, u"Группа VII A"},
-        {"Комманда13", u"VIIIA", 10800, 720, 495, 375, u"Группа VIII A"},
-        {"Комманда23", u"1", 120, 1200, 255, 495, u"Период 1"},
-        {"Комманда22", u"2", 120, 1800, 255, 495, u"Период 2"},
-        {"Комманда21", u"3", 120, 2400, 255, 495, u"Период 3"},
-        {"Комманда3", u"4", 120, 3000, 255, 495, u"Период 4"},
-        {"Комманда4", u"5", 120, 3600, 255, 495, u"Период 5"},
-        {"Комманда20", u"6", 120, 4200, 255, 495, u"Период 6"},
-        {"Комманда19", u"7", 120, 4800, 255, 495, u"Период 7"},
-        {"Комманда25", u"8 - Лантаниды", 120, 5400, 1695, 495, u"Ряд 8 - Лантаниды"},
-        {"Комманда24", u"9 - Актиниды", 120, 6000, 1695, 495, u"Ряд 9 - Актиниды"},
-        {"Комманда26", u"8", 2160, 4320, 255, 255, u"Ряд 8 - Лантаниды, ниже"},
-        {"Комманда27", u"9", 2160, 4920, 255, 255, u"Ряд 9 - Актиниды, ниже"},
+        {.name = "Комманда1",
+         .caption = u"I A",
+         .place = {480, 720, 495, 375},
+         .spoken = u"Группа I A"},
+        {.name = "Комманда11",
+         .caption = u"II A",
+         .place = {1080, 1320, 495, 375},
+         .spoken = u"Группа II A"},
+        {.name = "Комманда10",
+         .caption = u"III B",
+         .place = {1800, 2520, 495, 375},
+         .spoken = u"Группа III B"},
+        {.name = "Комманда9",
+         .caption = u"IV B",
+         .place = {2400, 2520, 495, 375},
+         .spoken = u"Группа IV B"},
+        {.name = "Комманда8",
+         .caption = u"V B",
+         .place = {3000, 2520, 495, 375},
+         .spoken = u"Группа V B"},
+        {.name = "Комманда7",
+         .caption = u"VI B",
+         .place = {3600, 2520, 495, 375},
+         .spoken = u"Группа VI B"},
+        {.name = "Комманда6",
+         .caption = u"VII B",
+         .place = {4200, 2520, 495, 375},
+         .spoken = u"Группа VII B"},
+        {.name = "Комманда5",
+         .caption = u"VIII B",
+         .place = {4800, 2520, 1695, 375},
+         .spoken = u"Группа VIII B"},
+        {.name = "Комманда2",
+         .caption = u"I B",
+         .place = {6600, 2520, 495, 375},
+         .spoken = u"Группа I B"},
+        {.name = "Комманда12",
+         .caption = u"II B",
+         .place = {7200, 2520, 495, 375},
+         .spoken = u"Группа II B"},
+        {.name = "Комманда18",
+         .caption = u"III A",
+         .place = {7800, 1320, 495, 375},
+         .spoken = u"Группа III A"},
+        {.name = "Комманда17",
+         .caption = u"IV A",
+         .place = {8400, 1320, 495, 375},
+         .spoken = u"Группа IV A"},
+        {.name = "Комманда16",
+         .caption = u"V A",
+         .place = {9000, 1320, 495, 375},
+         .spoken = u"Группа V A"},
+        {.name = "Комманда15",
+         .caption = u"VI A",
+         .place = {9600, 1320, 495, 375},
+         .spoken = u"Группа VI A"},
+        {.name = "Комманда14",
+         .caption = u"VII A",
+         .place = {10200, 1320, 495, 375},
+         .spoken = u"Группа VII A"},
+        {.name = "Комманда13",
+         .caption = u"VIIIA",
+         .place = {10800, 720, 495, 375},
+         .spoken = u"Группа VIII A"},
+        {.name = "Комманда23",
+         .caption = u"1",
+         .place = {120, 1200, 255, 495},
+         .spoken = u"Период 1"},
+        {.name = "Комманда22",
+         .caption = u"2",
+         .place = {120, 1800, 255, 495},
+         .spoken = u"Период 2"},
+        {.name = "Комманда21",
+         .caption = u"3",
+         .place = {120, 2400, 255, 495},
+         .spoken = u"Период 3"},
+        {.name = "Комманда3",
+         .caption = u"4",
+         .place = {120, 3000, 255, 495},
+         .spoken = u"Период 4"},
+        {.name = "Комманда4",
+         .caption = u"5",
+         .place = {120, 3600, 255, 495},
+         .spoken = u"Период 5"},
+        {.name = "Комманда20",
+         .caption = u"6",
+         .place = {120, 4200, 255, 495},
+         .spoken = u"Период 6"},
+        {.name = "Комманда19",
+         .caption = u"7",
+         .place = {120, 4800, 255, 495},
+         .spoken = u"Период 7"},
+        {.name = "Комманда25",
+         .caption = u"8 - Лантаниды",
+         .place = {120, 5400, 1695, 495},
+         .spoken = u"Ряд 8 - Лантаниды"},
+        {.name = "Комманда24",
+         .caption = u"9 - Актиниды",
+         .place = {120, 6000, 1695, 495},
+         .spoken = u"Ряд 9 - Актиниды"},
+        {.name = "Комманда26",
+         .caption = u"8",
+         .place = {2160, 4320, 255, 255},
+         .spoken = u"Ряд 8 - Лантаниды, ниже"},
+        {.name = "Комманда27",
+         .caption = u"9",
+         .place = {2160, 4920, 255, 255},
+         .spoken = u"Ряд 9 - Актиниды, ниже"},
 };
 
-QString fromView(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
+constexpr TablicaWindow::ButtonDesign<TablicaWindow> exits[] = {
+        {.name = "End",
+         .caption = u"Выход",
+         .place = {10320, 5400, 975, 375},
+         .background = 0xC0C0FF,
+         .tooltip = u"Закрыть окно с дальнейшим возвратом в меню!",
+         .click = &TablicaWindow::end_Click,
+         .font = {.face = u"Comic Sans MS", .points = 9.75, .bold = true},
+         .pointer = Qt::BusyCursor},
+        {.name = "full_end",
+         .caption = u"Выход из программы",
+         .place = {10320, 5880, 975, 615},
+         .background = 0xC0C0FF,
+         .tooltip = u"Закрытие программы!",
+         .click = &TablicaWindow::full_end_Click,
+         .font = {.face = u"Times New Roman", .points = 8.25},
+         .pointer = Qt::BusyCursor},
+};
 
 } // namespace
 
@@ -136,7 +232,11 @@ bool TablicaWindow::cellHasBlackText(int n)
 }
 
 TablicaWindow::TablicaWindow()
-    : ProgramWindow({id, "Tablica", QString(), true, 60, 450, 11400, 6600})
+    : ProgramWindow({.id = id,
+                     .name = "Tablica",
+                     .caption = QString(),
+                     .hasIcon = true,
+                     .clientArea = {60, 450, 11400, 6600}})
 {
     // The caption bar stays empty; window lists and screen readers still need a name.
     setAccessibleName(QStringLiteral("Периодическая система элементов Д. И. Менделеева"));
@@ -158,10 +258,10 @@ TablicaWindow::TablicaWindow()
         auto *cell = new ElementCell(this, n);
         const QPoint place = cellPlace(n);
         cell->setGeometry(Twips::rect(place.x(), place.y(), cellSize, cellSize));
-        const QString symbol = fromView(design.symbol);
+        const QString symbol = staticText(design.symbol);
         cell->setFont(TextFit::forLineEdit(*cell, fontFor(design.pointSize), symbol));
         cell->setText(symbol);
-        cell->setToolTip(fromView(design.tooltip));
+        cell->setToolTip(staticText(design.tooltip));
         cell->setAccessibleName(cell->toolTip());
         QPalette colours = cell->palette();
         colours.setColor(QPalette::Base, QColor(cellBackground(n)));
@@ -202,23 +302,12 @@ TablicaWindow::TablicaWindow()
     for (const HeaderDesign &h : headers) {
         auto *header = new QPushButton(QString::fromUtf16(h.caption), this);
         header->setObjectName(QString::fromUtf8(h.name));
-        header->setGeometry(Twips::rect(h.left, h.top, h.width, h.height));
+        header->setGeometry(Twips::rect(h.place));
         header->setAccessibleName(QString::fromUtf16(h.spoken));
     }
 
-    auto *end = new GraphicButton(this, "End", QStringLiteral("Выход"),
-                                  Twips::rect(10320, 5400, 975, 375), QColor(0xC0C0FF));
-    end->setFont(FontBook::font(comicSans, 9.75, true));
-    end->setToolTip(QStringLiteral("Закрыть окно с дальнейшим возвратом в меню!"));
-    end->setCursor(Qt::BusyCursor);
-    onClick(end, &TablicaWindow::end_Click);
-
-    auto *fullEnd = new GraphicButton(this, "full_end", QStringLiteral("Выход из программы"),
-                                      Twips::rect(10320, 5880, 975, 615), QColor(0xC0C0FF));
-    fullEnd->setFont(FontBook::font(QStringLiteral("Times New Roman"), 8.25));
-    fullEnd->setToolTip(QStringLiteral("Закрытие программы!"));
-    fullEnd->setCursor(Qt::BusyCursor);
-    onClick(fullEnd, &TablicaWindow::full_end_Click);
+    for (const ButtonDesign<TablicaWindow> &exit : exits)
+        addButton(exit);
 }
 
 // Each handler holds its own number: the card opens for the cell, whatever the cell shows.

@@ -32,7 +32,11 @@ QString HelpWindow::helpText()
 }
 
 HelpWindow::HelpWindow()
-    : ProgramWindow({id, "Help", QStringLiteral("Помощь!"), true, 3450, 2595, 4680, 2505})
+    : ProgramWindow({.id = id,
+                     .name = "Help",
+                     .caption = QStringLiteral("Помощь!"),
+                     .hasIcon = true,
+                     .clientArea = {3450, 2595, 4680, 2505}})
 {
     auto *text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Текст1"));
@@ -46,9 +50,12 @@ HelpWindow::HelpWindow()
     text->setPlainText(helpText());
     text->setAccessibleName(QStringLiteral("Справка"));
 
-    GraphicButton *exit
-            = addButton<HelpWindow>({"Комманда1", u"Выход", 3840, 2160, 735, 255, 0xFFE0C0,
-                                     u"Выход в главное меню!", &HelpWindow::Kommanda1_Click});
+    GraphicButton *exit = addButton<HelpWindow>({.name = "Комманда1",
+                                                 .caption = u"Выход",
+                                                 .place = {3840, 2160, 735, 255},
+                                                 .background = 0xFFE0C0,
+                                                 .tooltip = u"Выход в главное меню!",
+                                                 .click = &HelpWindow::Kommanda1_Click});
 
     setTabRing({text, exit});
 }

@@ -1,6 +1,7 @@
 #include "shell/ProgramWindow.h"
 
 #include "shell/WindowRegistry.h"
+#include "widgets/FontBook.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/Twips.h"
 
@@ -20,7 +21,7 @@ ProgramWindow::ProgramWindow(const Design &design)
     setWindowIcon(design.hasIcon ? ProgramIcon::icon() : QIcon());
     // No WA_DeleteOnClose: the registry destroys a closed window when no code of the window is
     // running any more (WindowRegistry::retire).
-    setGeometry(Twips::rect(design.left, design.top, design.width, design.height));
+    setGeometry(Twips::rect(design.clientArea));
 }
 
 void ProgramWindow::closeEvent(QCloseEvent *event)
@@ -50,4 +51,9 @@ QAccessibleInterface *ProgramWindow::accessibleInterface(const QString &classNam
         if (auto *window = qobject_cast<ProgramWindow *>(object))
             return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
+}
+
+QFont ProgramWindow::designFont(const FontDesign &design)
+{
+    return FontBook::font(QString::fromUtf16(design.face), design.points, design.bold);
 }

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
 
 class QAccessibleInterface;
 
@@ -25,20 +26,38 @@ public:
         const char *name;
         QString caption;
         bool hasIcon;
-        int left, top, width, height; // client area, twips
+        Twips::Place clientArea;
     };
 
-    // A graphical push button of a window's design; places in twips, no tooltip or click action
-    // where those are null.
+    // A font of a window's design, by the face the design names (FontBook picks the face
+    // drawn). A null face keeps the window's font.
+    struct FontDesign
+    {
+        const char16_t *face = nullptr;
+        qreal points = 0;
+        bool bold = false;
+    };
+
+    // A graphical push button of a window's design; places in twips. What is left out keeps
+    // the default: the window's font and pointer, no tooltip, no click action, heard by its
+    // caption, wrapped onto further lines.
     template<class W>
     struct ButtonDesign
     {
         const char *name;
         const char16_t *caption;
-        int left, top, width, height;
+        Twips::Place place;
         QRgb background;
-        const char16_t *tooltip;
-        void (W::*click)();
+        const char16_t *tooltip = nullptr;
+        void (W::*click)() = nullptr;
+        FontDesign font = {};
+        std::optional<Qt::CursorShape> pointer = {};
+        // For screen readers: a label heard with the caption as it is at the time ("Атомная
+        // масса: 55.845"), or a name heard instead of the caption.
+        const char16_t *spokenLabel = nullptr;
+        const char16_t *accessibleName = nullptr;
+        // A field that shows one value keeps it on one line.
+        bool singleLine = false;
     };
 
     explicit ProgramWindow(const Design &design);
@@ -64,16 +83,25 @@ protected:
     template<class W>
     GraphicButton *addButton(const ButtonDesign<W> &design)
     {
-        auto *button = new GraphicButton(
-                this, design.name, QString::fromUtf16(design.caption),
-                Twips::rect(design.left, design.top, design.width, design.height),
-                QColor(design.background));
+        auto *button = new GraphicButton(this, design.name, QString::fromUtf16(design.caption),
+                                         Twips::rect(design.place), QColor(design.background));
+        if (design.font.face)
+            button->setFont(designFont(design.font));
+        if (design.pointer)
+            button->setCursor(*design.pointer);
         if (design.tooltip)
             button->setToolTip(QString::fromUtf16(design.tooltip));
+        if (design.spokenLabel)
+            button->setSpokenLabel(QString::fromUtf16(design.spokenLabel));
+        if (design.accessibleName)
+            button->setAccessibleName(QString::fromUtf16(design.accessibleName));
+        button->setSingleLine(design.singleLine);
         if (design.click)
             onClick(button, design.click);
         return button;
     }
+
+    static QFont designFont(const FontDesign &design);
 
     // The tab order of the design; the first control gets the focus at the first show.
     static void setTabRing(std::initializer_list<QWidget *> order);

@@ -3,6 +3,7 @@
 // On a real X server with a window manager, with real pointer and key input: the window goes,
 // nothing crashes or hangs, and when it was the last one the program ends with status 0.
 #include "TestSupport.h"
+#include "X11Input.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
 #include "shell/HelpWindow.h"
@@ -12,7 +13,6 @@
 #include <QDrag>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
@@ -22,28 +22,8 @@
 
 namespace {
 
-bool runTool(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return false;
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-}
-
-// Input through the X server (XTest), as a user gives it: the window manager sees it too.
-bool xdotool(const QStringList &arguments)
-{
-    return runTool(QStringLiteral("xdotool"), arguments);
-}
-
-bool moveTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
-                    QString::number(global.y())});
-}
+using X11Input::movePointerTo;
+using X11Input::xdotool;
 
 // Where a character of the box's first line is on the screen.
 QPoint characterAt(QPlainTextEdit *box, int position)
@@ -70,16 +50,16 @@ bool startLoop(QPlainTextEdit *box, Loop loop)
         word.setPosition(8, QTextCursor::KeepAnchor);
         box->setTextCursor(word);
         const QPoint at = characterAt(box, 2);
-        return moveTo(at) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
-                && moveTo(at + QPoint(15, 10)) && moveTo(at + QPoint(40, 30))
-                && moveTo(at + QPoint(60, 50));
+        return movePointerTo(at) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
+                && movePointerTo(at + QPoint(15, 10)) && movePointerTo(at + QPoint(40, 30))
+                && movePointerTo(at + QPoint(60, 50));
     }
     case Loop::ScrollBarMenu:
-        return moveTo(box->verticalScrollBar()->mapToGlobal(
+        return movePointerTo(box->verticalScrollBar()->mapToGlobal(
                        box->verticalScrollBar()->rect().center()))
                 && xdotool({QStringLiteral("click"), QStringLiteral("3")});
     case Loop::TextMenu:
-        return moveTo(characterAt(box, 2))
+        return movePointerTo(characterAt(box, 2))
                 && xdotool({QStringLiteral("click"), QStringLiteral("3")});
     }
     return false;
@@ -97,9 +77,9 @@ bool closeFromFrame(ProgramWindow *window, Closer closer)
 {
     if (closer == Closer::AltF4)
         return xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-    return runTool(QStringLiteral("wmctrl"),
-                   {QStringLiteral("-i"), QStringLiteral("-c"),
-                    QStringLiteral("0x%1").arg(window->winId(), 0, 16)});
+    return X11Input::run(QStringLiteral("wmctrl"),
+                         {QStringLiteral("-i"), QStringLiteral("-c"),
+                          QStringLiteral("0x%1").arg(window->winId(), 0, 16)});
 }
 
 } // namespace

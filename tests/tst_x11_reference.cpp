@@ -1,6 +1,7 @@
 // The periodic table and the element card on a real X server with a window manager: which
 // window is in front and active after each click, and real pointer input on a cell.
 #include "TestSupport.h"
+#include "X11Input.h"
 #include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
@@ -29,17 +30,8 @@ QWindow *handleOf(QWidget *window)
     return window ? window->windowHandle() : nullptr;
 }
 
-// Real pointer input, through the X server's test extension.
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool movePointerTo(const QPoint &global)
-{
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
-                    QString::number(global.y())});
-}
+using X11Input::movePointerTo;
+using X11Input::xdotool;
 
 } // namespace
 

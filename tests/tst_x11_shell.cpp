@@ -1,6 +1,7 @@
 // The welcome and help windows on a real X server with a window manager: activation, keyboard
 // focus, front-to-back order and the close from the frame, with real pointer and key input.
 #include "TestSupport.h"
+#include "X11Input.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
@@ -8,24 +9,13 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
 namespace {
 
-// Input through the X server (XTest), as a user gives it: the window manager sees it too.
-bool xdotool(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        return false;
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-}
+using X11Input::xdotool;
 
 bool realClick(QWidget *control)
 {

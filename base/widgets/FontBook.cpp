@@ -46,15 +46,23 @@ QString firstShowingCyrillic(const QStringList &choices)
     return QString();
 }
 
-QString anyFaceShowingCyrillic()
+// The first installed face, in the font database's order, that shows both Latin and Cyrillic;
+// empty when there is none.
+QString firstInstalledShowingCyrillic()
 {
     const QStringList latin = QFontDatabase::families(QFontDatabase::Latin);
     for (const QString &face : QFontDatabase::families(QFontDatabase::Cyrillic)) {
         if (latin.contains(face) && !QFontDatabase::isPrivateFamily(face))
             return face;
     }
+    return QString();
+}
+
+QString anyFaceShowingCyrillic()
+{
+    const QString face = firstInstalledShowingCyrillic();
     // Nothing installed shows Cyrillic: keep the toolkit's default and let it do its best.
-    return QFontInfo(QApplication::font()).family();
+    return face.isEmpty() ? QFontInfo(QApplication::font()).family() : face;
 }
 
 QString resolve(const QString &face)
@@ -104,12 +112,7 @@ QFont FontBook::defaultFont()
 
 bool FontBook::cyrillicInstalled()
 {
-    const QStringList latin = QFontDatabase::families(QFontDatabase::Latin);
-    for (const QString &face : QFontDatabase::families(QFontDatabase::Cyrillic)) {
-        if (latin.contains(face) && !QFontDatabase::isPrivateFamily(face))
-            return true;
-    }
-    return false;
+    return !firstInstalledShowingCyrillic().isEmpty();
 }
 
 void FontBook::installDefaultFont()

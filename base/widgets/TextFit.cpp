@@ -1,5 +1,7 @@
 #include "widgets/TextFit.h"
 
+#include "widgets/LineEditLook.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineEdit>
@@ -11,9 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// QLineEdit keeps this margin inside its contents on the left and on the right.
-constexpr int lineEditMargin = 2;
 
 QFont sized(const QFont &design, qreal points)
 {
@@ -80,19 +79,11 @@ QFont TextFit::forRect(const QFont &design, const QString &text, const QRect &ar
 QRect TextFit::lineEditTextArea(const QWidget &edit)
 {
     const auto *line = qobject_cast<const QLineEdit *>(&edit);
-    QStyleOptionFrame panel;
-    panel.initFrom(&edit);
-    panel.rect = edit.rect();
-    panel.lineWidth = !line || line->hasFrame()
-            ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &edit)
-            : 0;
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    panel.features = QStyleOptionFrame::None;
+    const QStyleOptionFrame panel = LineEditLook::panel(edit, !line || line->hasFrame());
     QRect area = edit.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &edit);
     if (line)
         area = area.marginsRemoved(line->textMargins());
-    return area.adjusted(lineEditMargin, 0, -lineEditMargin, 0);
+    return area.adjusted(LineEditLook::margin, 0, -LineEditLook::margin, 0);
 }
 
 int TextFit::lineEditOverflow(const QWidget &edit, const QFont &font, const QString &text)
@@ -111,7 +102,8 @@ int TextFit::lineEditOverflow(const QWidget &edit, const QFont &font, const QStr
     if (!text.isEmpty()) {
         const qreal inkLeft = metrics.leftBearing(text.front());
         const qreal inkRight = advance - metrics.rightBearing(text.back());
-        inkOver = qMax(-lineEditMargin - inkLeft, inkRight - (area.width() + lineEditMargin));
+        inkOver = qMax(-LineEditLook::margin - inkLeft,
+                       inkRight - (area.width() + LineEditLook::margin));
     }
     const int wide = qMax(used - area.width(), int(std::ceil(inkOver)));
     const int high = QFontMetrics(font, &edit).height() - area.height();
@@ -122,7 +114,7 @@ QFont TextFit::forLineEdit(const QWidget &edit, const QFont &design, const QStri
 {
     // The table is built anew each time it opens, with the same symbols in the same boxes: a
     // size, once found, holds while the program runs (the installed faces do not change), and
-    // measuring it again was most of building a table the second time.
+    // measuring it again would be most of building a table the second time.
     const QRect area = lineEditTextArea(edit);
     const FitKey key{design.families(), design.pointSizeF(), design.weight(), design.italic(), text,
                      area.size(),       edit.logicalDpiY()};

@@ -8,7 +8,17 @@ namespace Twips {
 
 constexpr int perPixel = 15;
 
+// A place of a design, as the designs give it: left, top, width, height.
+struct Place
+{
+    int left, top, width, height;
+};
+
 int toPixels(int twips);
 QRect rect(int left, int top, int width, int height);
+inline QRect rect(const Place &place)
+{
+    return rect(place.left, place.top, place.width, place.height);
+}
 
 } // namespace Twips
