@@ -64,10 +64,10 @@ private slots:
     {
         ScreenModel::actionsRun = 0;
         const QList<qint64> growth
-                = growthPerRound(2, [] { QVERIFY(ScreenModel::run("the same random run")); });
-        qInfo("%lld actions in three runs; live heap growth per run after the first: %s bytes",
+                = growthPerRound(3, [] { QVERIFY(ScreenModel::run("the same random run")); });
+        qInfo("%lld actions in four runs; live heap growth per run after the first: %s bytes",
               ScreenModel::actionsRun, qPrintable(describe(growth)));
-        QVERIFY(ScreenModel::actionsRun >= 3 * 5000);
+        QVERIFY(ScreenModel::actionsRun >= 4 * 5000);
         QVERIFY2(*std::min_element(growth.begin(), growth.end()) <= 8 * 1024,
                  qPrintable(describe(growth)));
         QVERIFY2(*std::max_element(growth.begin(), growth.end()) <= 128 * 1024,
