@@ -27,8 +27,10 @@ shots="xvfb xauth openbox x11-utils xdotool imagemagick"
 windows="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
          qt6-translations-l10n dpkg-dev zip"
 # Its tests: Wine with its own faces, an X server with a window manager and a session bus, the
-# pointer driver and the picture tools for the screenshot.
-wine="wine wine64 fonts-wine xvfb xauth openbox x11-utils xdotool dbus imagemagick"
+# pointer driver and the window manager's client, the picture tools for the screenshot, and the
+# reader of the exe's headers and resources.
+wine="wine wine64 fonts-wine xvfb xauth openbox x11-utils xdotool wmctrl dbus imagemagick
+      python3-pefile"
 
 wanted=""
 for step in "$@"; do

@@ -31,28 +31,30 @@ xdotool mousemove 0 0
 "$here/wine-run.sh" "$exe" >"$log" 2>&1 &
 pid=$!
 
-# The mapped top-level windows of the program: "id width height x y name" per line. Wine names
-# the X windows' class after the exe.
+# The mapped windows of the program, "id WxH X Y caption" per line. Wine names the X windows'
+# class after the exe; a window without a caption has none.
 windows() {
-  xwininfo -root -children | awk '/"chemref.exe"/ {print $1}' | while read -r id; do
-    info=$(xwininfo -id "$id")
-    echo "$info" | grep -q 'Map State: IsViewable' || continue
-    echo "$info" | awk -v id="$id" '
-      /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-      /Width:/ {w = $NF} /Height:/ {h = $NF}
-      /xwininfo: Window id/ {name = $0; sub(/^[^"]*"/, "", name); sub(/"$/, "", name)
-                             if ($0 ~ /has no name/) name = ""}
-      END {print id, w, h, x, y, name}'
-  done
+  xwininfo -root -tree | awk '/\("chemref\.exe" "chemref\.exe"\)/ {
+      caption = ""
+      if (match($0, /^ *0x[0-9a-f]+ "/)) {
+        caption = substr($0, RLENGTH + 1); sub(/": \(.*/, "", caption)
+      }
+      size = $(NF - 1); sub(/\+.*/, "", size)
+      split($NF, place, "+")
+      print $1, size, place[2], place[3], caption
+    }' |
+    while read -r id rest; do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id $rest"
+    done
 }
-# Waits for the window of that caption and client size and prints "id x y".
+# Waits for the window of that caption and client size; sets $found to "id X Y".
 wait_window() {
   n=0
   while :; do
-    found=$(windows | awk -v size="$2" -v name="$1" '$2 "x" $3 == size {
-              line = $0; sub(/^([^ ]+ ){5}/, "", line); if (NF == 5) line = ""
-              if (line == name) {print $1, $4, $5; exit}}')
-    [ -n "$found" ] && { echo "$found"; return 0; }
+    found=$(windows | awk -v size="$2" -v caption="$1" '{
+              line = $0; for (i = 0; i < 4; i++) sub(/^[^ ]+ ?/, "", line)
+              if ($2 == size && line == caption) {print $1, $3, $4; exit}}')
+    [ -n "$found" ] && return 0
     kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
     n=$((n + 1))
     [ $n -lt 600 ] || fail "no window '$1' ($2) within 60 s"
@@ -61,7 +63,7 @@ wait_window() {
 }
 wait_gone() {
   n=0
-  while windows | awk -v size="$2" '$2 "x" $3 == size {found = 1} END {exit !found}'; do
+  while windows | awk -v size="$2" '$2 == size {found = 1} END {exit !found}'; do
     n=$((n + 1))
     [ $n -lt 300 ] || fail "window '$1' ($2) still there after 30 s"
     sleep 0.1
@@ -83,10 +85,12 @@ picture() {
   import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 
-start=$(wait_window 'Добро пожаловать!' 312x201)
+wait_window 'Добро пожаловать!' 312x201
+start=$found
 click "$start" $((120 + 4455 / 2)) $((120 + 615 / 2)) # Запустить справочник!
 wait_gone 'Добро пожаловать!' 312x201
-tablica=$(wait_window '' 760x440)
+wait_window '' 760x440
+tablica=$found
 set -- $tablica
 tx=$2 ty=$3
 
@@ -103,7 +107,8 @@ done
 echo "ok: the tooltip over the cell of iron"
 
 click "$tablica" $((4800 + 495 / 2)) $((3000 + 495 / 2)) # Fe
-element=$(wait_window 'Элемент!' 272x358)
+wait_window 'Элемент!' 272x358
+element=$found
 echo "ok: the card of iron"
 click "$element" $((3000 + 975 / 2)) $((4920 + 375 / 2)) # Выход
 wait_gone 'Элемент!' 272x358
@@ -118,11 +123,14 @@ unused=$(pixel $((tx + 4800 / 15 + 33 + 28)) $((ty + 3000 / 15 + 28)))
 echo "ok: the used cell keeps its colour"
 
 click "$tablica" $((10320 + 975 / 2)) $((5400 + 375 / 2)) # Выход
-start=$(wait_window 'Добро пожаловать!' 312x201)
+wait_window 'Добро пожаловать!' 312x201
+start=$found
 click "$start" $((120 + 4455 / 2)) $((840 + 615 / 2)) # Тесты
-menu=$(wait_window 'Меню' 312x113)
+wait_window 'Меню' 312x113
+menu=$found
 click "$menu" $((120 + 4455 / 2)) $((120 + 375 / 2)) # Основные понятия и законы химии
-test=$(wait_window 'Тест' 312x239)
+wait_window 'Тест' 312x239
+test=$found
 
 # Ten answers (A, B on the left, C, D on the right); each changes the question before the next.
 for letter in D D A C C A B D B A; do
@@ -142,7 +150,8 @@ for letter in D D A C C A B D B A; do
     sleep 0.1
   done
 done
-result=$(wait_window 'Результат' 174x80)
+wait_window 'Результат' 174x80
+result=$found
 echo "ok: the result"
 
 # Closed from its frame, as the close box does: through the window manager.
