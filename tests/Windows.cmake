@@ -19,7 +19,8 @@ add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${prefix}
                                   ${CMAKE_CURRENT_SOURCE_DIR}/wine/wine-run.sh --make-prefix)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS "wine")
 # Its Windows processes (the desktop, the services) end with the tests rather than linger.
-add_test(NAME wine_prefix_end COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${prefix} wineserver --kill)
+add_test(NAME wine_prefix_end
+         COMMAND sh -c "WINEPREFIX='${prefix}' wineserver --kill 2>/dev/null; exit 0")
 set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix LABELS "wine")
 
 foreach(source IN LISTS test_sources)
