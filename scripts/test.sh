@@ -40,6 +40,10 @@ if [ "$windows" = yes ]; then
   # with a window manager, one at a time, since they share its screen.
   scripts/build-windows.sh --tests
   scripts/deps.sh wine
+  status=0
   xvfb-run -a -s "-screen 0 1280x1024x24" tests/with-window-manager.sh \
-    ctest --test-dir build-windows --output-on-failure
+    ctest --test-dir build-windows --output-on-failure || status=$?
+  # The Windows processes of the tests' prefix (its desktop, its services) end with them.
+  WINEPREFIX="$PWD/build-windows/tests/wineprefix" wineserver --kill 2>/dev/null || true
+  exit $status
 fi

@@ -18,10 +18,6 @@ set(linux_only "^tst_(x11_.*|model.*|fontsets|startup|outofmemory)$")
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${prefix}
                                   ${CMAKE_CURRENT_SOURCE_DIR}/wine/wine-run.sh --make-prefix)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS "wine")
-# Its Windows processes (the desktop, the services) end with the tests rather than linger.
-add_test(NAME wine_prefix_end
-         COMMAND sh -c "WINEPREFIX='${prefix}' wineserver --kill 2>/dev/null; exit 0")
-set_tests_properties(wine_prefix_end PROPERTIES FIXTURES_CLEANUP wine_prefix LABELS "wine")
 
 foreach(source IN LISTS test_sources)
   get_filename_component(name ${source} NAME_WE)
