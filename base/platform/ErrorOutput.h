@@ -5,8 +5,8 @@
 // The program's own lines on standard error (the error report, a missing face), written so that
 // the system shows their Cyrillic: UTF-8 where a terminal or a file reads bytes, the console's
 // own UTF-16 call on Windows, whose consoles and standard C library would otherwise turn every
-// Russian letter into "?". No allocation and no lock: also for when memory ran out. One source
-// file per operating system.
+// Russian letter into "?". On Windows without allocation, also for when memory ran out. One
+// source file per operating system.
 class ErrorOutput
 {
 public:

@@ -1,18 +1,13 @@
 #include "platform/ErrorOutput.h"
 
+#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 void ErrorOutput::write(const char *utf8, std::size_t size)
 {
     // A terminal takes UTF-8 as it is.
-    while (size > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, utf8, size);
-        if (written <= 0)
-            return;
-        utf8 += written;
-        size -= std::size_t(written);
-    }
+    std::fprintf(stderr, "%.*s", int(size), utf8);
+    std::fflush(stderr);
 }
 
 void ErrorOutput::write(const char *utf8)
