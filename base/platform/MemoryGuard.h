@@ -36,4 +36,11 @@ public:
     // again.
     static bool allocationFailed();
     static bool failsNow();
+
+private:
+    // One source file per operating system: the allocator underneath the guard, and what makes
+    // a failed allocation call allocationFailed().
+    static void *allocateReserve(std::size_t size);
+    static void freeReserve(void *block);
+    static void hookAllocator();
 };

@@ -3,11 +3,8 @@
 #include "core/ProgramError.h"
 #include "platform/ErrorOutput.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <new>
 #include <windows.h>
 
 // Windows' C library (msvcrt.dll) cannot be wrapped as glibc's can: the program, the toolkit
@@ -29,10 +26,6 @@ int crtSetNewMode(int mode) __asm__("\"?_set_new_mode@@YAHH@Z\"");
 
 namespace {
 
-constexpr char s_memoryLine[]
-        = "chemref: Ошибка выполнения: Недостаточно памяти. Программа будет закрыта.\n";
-constexpr char s_internalLine[]
-        = "chemref: Ошибка выполнения: Внутренняя ошибка программы. Программа будет закрыта.\n";
 // The message box of a report that cannot wait for the toolkit, in UTF-16 made beforehand.
 constexpr wchar_t s_caption[] = L"Ошибка выполнения программы";
 constexpr wchar_t s_memoryText[]
@@ -40,54 +33,28 @@ constexpr wchar_t s_memoryText[]
 constexpr wchar_t s_internalText[]
         = L"Ошибка выполнения: Внутренняя ошибка программы.\nПрограмма будет закрыта.";
 
-constexpr std::size_t s_reserveSize = std::size_t(4) << 20;
-
-std::atomic<void *> s_reserve{nullptr};
-std::atomic<bool> s_installed{false};
-std::atomic<bool> s_ranOut{false};
-std::atomic<MemoryGuard::FailureHook> s_hook{nullptr};
-
 // The C library's new-handler: 1 to try the allocation again.
 int onAllocationFailed(std::size_t)
 {
     return MemoryGuard::allocationFailed() ? 1 : 0;
 }
 
-void onNewFailed()
-{
-    if (!MemoryGuard::allocationFailed())
-        MemoryGuard::endAtOnce(s_memoryLine);
-}
-
-void onUncaught()
-{
-    const char *line = s_internalLine;
-    if (std::exception_ptr error = std::current_exception()) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::bad_alloc &) {
-            line = s_memoryLine;
-        } catch (...) { }
-    }
-    MemoryGuard::endAtOnce(line);
-}
-
 } // namespace
 
-void MemoryGuard::install()
+void *MemoryGuard::allocateReserve(std::size_t size)
 {
-    if (!s_reserve.load())
-        s_reserve = std::malloc(s_reserveSize);
-    crtSetNewHandler(onAllocationFailed);
-    crtSetNewMode(1);
-    std::set_new_handler(onNewFailed);
-    std::set_terminate(onUncaught);
-    s_installed = true;
+    return std::malloc(size);
 }
 
-bool MemoryGuard::takeRanOut()
+void MemoryGuard::freeReserve(void *block)
 {
-    return s_ranOut.exchange(false);
+    std::free(block);
+}
+
+void MemoryGuard::hookAllocator()
+{
+    crtSetNewHandler(onAllocationFailed);
+    crtSetNewMode(1);
 }
 
 void MemoryGuard::endAtOnce(const char *line)
@@ -96,35 +63,7 @@ void MemoryGuard::endAtOnce(const char *line)
     if (ErrorOutput::present())
         ErrorOutput::write(line);
     else
-        MessageBoxW(nullptr, std::strcmp(line, s_memoryLine) == 0 ? s_memoryText : s_internalText,
+        MessageBoxW(nullptr, std::strcmp(line, memoryLine()) == 0 ? s_memoryText : s_internalText,
                     s_caption, MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
     ::_exit(ProgramError::exitStatus);
-}
-
-const char *MemoryGuard::memoryLine()
-{
-    return s_memoryLine;
-}
-
-void MemoryGuard::setFailureHook(FailureHook hook)
-{
-    s_hook = hook;
-}
-
-bool MemoryGuard::allocationFailed()
-{
-    if (!s_installed.load())
-        return false;
-    void *reserve = s_reserve.exchange(nullptr);
-    if (!reserve)
-        endAtOnce(s_memoryLine);
-    std::free(reserve);
-    s_ranOut = true;
-    return true;
-}
-
-bool MemoryGuard::failsNow()
-{
-    const FailureHook hook = s_hook.load(std::memory_order_relaxed);
-    return hook && s_installed.load(std::memory_order_relaxed) && hook();
 }
