@@ -4,7 +4,7 @@ headers (address randomisation, also above 4 GiB, with the relocations it needs;
 from data pages; the stack protector built in), that it imports nothing but Windows' own DLLs,
 and the resources Explorer shows: the icon, the Russian version information and the manifest.
 
-Usage: check-exe.py CHEMREF.EXE   (Debian's python3-pefile)
+Usage: check-exe.py CHEMREF.EXE VERSION   (Debian's python3-pefile)
 """
 import sys
 
@@ -89,7 +89,8 @@ check("description", strings.get("FileDescription") == "Справочник п�
 version = "%d.%d.%d" % (exe.VS_FIXEDFILEINFO[0].FileVersionMS >> 16,
                         exe.VS_FIXEDFILEINFO[0].FileVersionMS & 0xFFFF,
                         exe.VS_FIXEDFILEINFO[0].FileVersionLS >> 16) if hasattr(exe, "VS_FIXEDFILEINFO") else ""
-check("version", version and strings.get("ProductVersion") == version and
-      strings.get("FileVersion") == version, f"{version} / {strings.get('ProductVersion')}")
+expected = sys.argv[2]
+check(f"version {expected}", version == expected and strings.get("ProductVersion") == expected and
+      strings.get("FileVersion") == expected, f"{version} / {strings.get('ProductVersion')}")
 
 sys.exit(1 if failures else 0)
