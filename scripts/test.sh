@@ -5,7 +5,7 @@
 #   --long        long model-based runs (a million actions) instead of the quick ones
 #   --quick       the release build only, without the sanitizer build
 #   --no-windows  without the Windows program (its first build also builds the toolkit for
-#                 Windows, about 20 processor-minutes; scripts/build-windows.sh keeps it)
+#                 Windows, about 28 processor-minutes; scripts/build-windows.sh keeps it)
 set -eu
 cd "$(dirname "$0")/.."
 sanitize=yes
