@@ -14,6 +14,14 @@ function(chemref_harden target)
       target_compile_options(${target} PRIVATE -Werror)
     endif()
     target_compile_options(${target} PRIVATE -fstack-protector-strong)
+    if(MINGW)
+      # MinGW's stack protector and fortified calls live in libssp, which only the flag at link
+      # time brings in. Everything static (the C++ runtime, libssp, the thread library), so that
+      # the exe needs no DLL beside it; address randomisation, also above 4 GiB, and no
+      # execution from data pages.
+      target_link_options(${target} PUBLIC -fstack-protector-strong -static
+                          -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+    endif()
     # _FORTIFY_SOURCE needs the optimiser; it is left out of unoptimised and sanitizer builds.
     if(NOT CHEMREF_SANITIZE)
       target_compile_options(${target} PRIVATE

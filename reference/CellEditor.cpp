@@ -16,6 +16,9 @@ CellEditor::CellEditor(ElementCell *cell)
     setCursorPosition(0);
     // A line edit sets the I-beam for itself; the cell decides, and shows its own tooltip.
     unsetCursor();
+    // The cell's colours as the line edit's own: the Windows style paints the background of a
+    // line edit from its own palette only and draws an inherited one white.
+    setPalette(cell->palette());
 }
 
 bool CellEditor::isInput(const QEvent *event)

@@ -65,6 +65,14 @@ void ElementCell::setKeepsSelection(bool keep)
     }
 }
 
+void ElementCell::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The line edit carries the cell's colours as its own (see CellEditor).
+    if (event->type() == QEvent::PaletteChange && m_editor)
+        m_editor->setPalette(palette());
+}
+
 QLineEdit *ElementCell::existingLineEdit() const
 {
     return m_editor;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that a step needs and that are missing.
-# Usage: scripts/deps.sh build|run|test|bench|shots ...
+# Usage: scripts/deps.sh build|run|test|bench|shots|windows|wine ...
 set -eu
 
 # The toolkit's Russian catalogue is built into the program.
@@ -21,6 +21,16 @@ bench="xvfb xauth openbox x11-utils xdotool libxcb1-dev libxcb-damage0-dev libxc
        dbus valgrind gperiodic"
 # The screenshots of docs/: the X server and window manager, the pointer driver, the picture tools.
 shots="xvfb xauth openbox x11-utils xdotool imagemagick"
+# The Windows program: the MinGW-w64 cross compiler, the host's Qt tools and CMake files that a
+# cross-built Qt runs at build time, dpkg-dev for `apt-get source` of Qt, the zip of the
+# portable folder.
+windows="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
+         qt6-translations-l10n dpkg-dev zip"
+# Its tests: Wine with its own faces, an X server with a window manager and a session bus, the
+# pointer driver and the window manager's client, the picture tools for the screenshot, and the
+# reader of the exe's headers and resources.
+wine="wine wine64 fonts-wine xvfb xauth openbox x11-utils xdotool wmctrl dbus imagemagick
+      python3-pefile"
 
 wanted=""
 for step in "$@"; do
@@ -30,6 +40,8 @@ for step in "$@"; do
     test) wanted="$wanted $test" ;;
     bench) wanted="$wanted $bench" ;;
     shots) wanted="$wanted $shots" ;;
+    windows) wanted="$wanted $windows" ;;
+    wine) wanted="$wanted $wine" ;;
     *) echo "deps.sh: unknown step $step" >&2; exit 2 ;;
   esac
 done

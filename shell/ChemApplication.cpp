@@ -17,7 +17,6 @@ ChemApplication::ChemApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("chemref"));
     setDesktopFileName(QStringLiteral("ru.school.chemref"));
     setQuitOnLastWindowClosed(false);
-    FontBook::installDefaultFont();
     // The toolkit's own texts (the menus of the text boxes and scroll bars, the buttons of the
     // error report) in Russian, whatever the desktop's language: the program is Russian
     // throughout. The catalogue is built into the program, so no file is read.
@@ -25,6 +24,9 @@ ChemApplication::ChemApplication(int &argc, char **argv)
     if (translator->load(QStringLiteral(":/chemref/qtbase_ru.qm")))
         installTranslator(translator);
     setStyle(new FocusMarkStyle(style()));
+    // After the style: setting one reloads the desktop theme's fonts for tooltips, menus and
+    // message boxes (Windows has them), which the program's own font must replace.
+    FontBook::installDefaultFont();
     installEventFilter(new ReturnPressesButton(this));
     AccessibleFactory::install();
     AccessibleFactory::add(&ProgramWindow::accessibleInterface);

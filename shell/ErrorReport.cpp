@@ -1,11 +1,11 @@
 #include "shell/ErrorReport.h"
 
 #include "core/ProgramError.h"
+#include "platform/ErrorOutput.h"
 #include "platform/MemoryGuard.h"
 #include "shell/WindowRegistry.h"
 
 #include <QMessageBox>
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -35,10 +35,10 @@ void ErrorReport::run(const std::function<void()> &handler)
         report(error.title(), error.detail());
         return;
     } catch (const std::logic_error &error) {
-        report(QStringLiteral("Внутренняя ошибка программы"), QString::fromLocal8Bit(error.what()));
+        report(QStringLiteral("Внутренняя ошибка программы"), QString::fromUtf8(error.what()));
         return;
     } catch (const std::runtime_error &error) {
-        report(QStringLiteral("Внутренняя ошибка программы"), QString::fromLocal8Bit(error.what()));
+        report(QStringLiteral("Внутренняя ошибка программы"), QString::fromUtf8(error.what()));
         return;
     }
     reportIfMemoryRanOut();
@@ -77,8 +77,8 @@ void ErrorReport::restoreDefaultPresenter()
 void ErrorReport::report(const QString &errorName, const QString &detail)
 {
     const QString message = text(errorName, detail);
-    std::fprintf(stderr, "chemref: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
-    std::fflush(stderr);
+    const QByteArray line = "chemref: " + QString(message).replace(u'\n', u' ').toUtf8() + '\n';
+    ErrorOutput::write(line.constData(), std::size_t(line.size()));
     // The windows go away first, so that nothing but the report takes input any more.
     WindowRegistry::hideAll();
     presenter()(caption(), message);

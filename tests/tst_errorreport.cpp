@@ -1,6 +1,7 @@
 // The error report: an error inside a click handler ends the program with a report in Russian,
 // every window destroyed and a non-zero status, in this process and in a real one.
 #include "TestSupport.h"
+#include "core/ProgramError.h"
 #include "platform/MemoryGuard.h"
 #include "quiz/QuizBank.h"
 #include "reference/Catalogue.h"
@@ -24,6 +25,9 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#ifdef _WIN32
+#    include <windows.h>
+#endif
 
 using Fault = std::function<void()>;
 Q_DECLARE_METATYPE(Fault)
@@ -121,12 +125,48 @@ int runChild(const QString &faultName)
     return QApplication::exec();
 }
 
-// The child runs instead of the tests when the program is started with --child <fault>.
+bool runningUnderWine()
+{
+#ifdef _WIN32
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+// The allocating child: the memory guard as the program installs it, then an allocation that no
+// reserve can satisfy, through one of the allocator's entry points. The guard ends the process;
+// an allocation that comes back, empty or not, is a fault.
+constexpr int allocationCameBack = 98;
+
+int runAllocatingChild(const QString &entry)
+{
+    MemoryGuard::install();
+    // Larger than any address space; from the command line, so that no compiler sees it coming.
+    const std::size_t huge = std::size_t(1) << QCoreApplication::arguments().size() << 59;
+    void *volatile block = nullptr;
+    if (entry == QLatin1String("malloc"))
+        block = std::malloc(huge);
+    else if (entry == QLatin1String("calloc"))
+        block = std::calloc(huge >> 20, std::size_t(1) << 20);
+    else if (entry == QLatin1String("realloc"))
+        block = std::realloc(std::malloc(16), huge);
+    else if (entry == QLatin1String("new"))
+        block = new char[huge];
+    std::printf("came back: %p\n", block);
+    return allocationCameBack;
+}
+
+// The child runs instead of the tests when the program is started with --child <fault> or
+// --allocate <entry point>.
 struct ChildMode
 {
     ChildMode()
     {
         const QStringList args = QCoreApplication::arguments();
+        if (const qsizetype at = args.indexOf(QStringLiteral("--allocate")); at >= 0)
+            std::_Exit(runAllocatingChild(args.value(at + 1)));
         const qsizetype at = args.indexOf(QStringLiteral("--child"));
         if (at < 0)
             return;
@@ -155,6 +195,8 @@ private slots:
     void handlerWithoutFaultGoesOn();
     void realProcess_data();
     void realProcess();
+    void allocationBeyondTheReserve_data();
+    void allocationBeyondTheReserve();
 
 private:
     ChildMode m_child;
@@ -255,7 +297,8 @@ void ErrorReportTest::realProcess()
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The platform this test runs on: offscreen on Linux, the windows platform under Wine.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), fault});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
@@ -278,6 +321,36 @@ void ErrorReportTest::realProcess()
     // The report also went to standard error.
     QVERIFY2(err.contains(naming, Qt::CaseInsensitive), qPrintable(both));
     QVERIFY2(hasCyrillic(err), qPrintable(both));
+}
+
+void ErrorReportTest::allocationBeyondTheReserve_data()
+{
+    QTest::addColumn<QString>("entry");
+    for (const char *entry : {"malloc", "calloc", "realloc", "new"})
+        QTest::newRow(entry) << QString::fromLatin1(entry);
+}
+
+void ErrorReportTest::allocationBeyondTheReserve()
+{
+    // Every failed allocation reaches the guard, on Windows too, where only the C library's
+    // new mode makes malloc call a handler: the reserve is given back, the allocation fails
+    // again, and the program ends at once with the memory line and the report's status.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("a sanitizer's allocator replaces the guarded one");
+#endif
+    QFETCH(QString, entry);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--allocate"), entry});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QVERIFY(child.waitForFinished(30000));
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    const QString both = QString::fromUtf8(child.readAllStandardOutput()) + err;
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    // Microsoft's calloc and realloc call malloc and so its new mode; Wine's (8.0) do neither.
+    if (runningUnderWine() && entry != QLatin1String("malloc") && entry != QLatin1String("new"))
+        QEXPECT_FAIL("", "Wine's calloc and realloc call no new-handler", Abort);
+    QVERIFY2(child.exitCode() == ProgramError::exitStatus, qPrintable(both));
+    QVERIFY2(err.contains(QString::fromUtf8(MemoryGuard::memoryLine())), qPrintable(both));
 }
 
 CHEMREF_TEST_MAIN(ErrorReportTest)

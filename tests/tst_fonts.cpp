@@ -90,6 +90,8 @@ private slots:
     void helpTextDrawsInOneFace();
     void programFonts_data();
     void programFonts();
+    void toolkitWidgetsUseTheProgramFont_data();
+    void toolkitWidgetsUseTheProgramFont();
 
     void geometryAtTheScale_data();
     void geometryAtTheScale();
@@ -219,6 +221,28 @@ void FontsTest::programFonts()
         QCOMPARE(used, face);
     QVERIFY2(QFontDatabase::writingSystems(used).contains(QFontDatabase::Cyrillic),
              qPrintable(used));
+}
+
+void FontsTest::toolkitWidgetsUseTheProgramFont_data()
+{
+    // The widgets of the toolkit's own that the program shows: the tooltips, the text boxes'
+    // context menu, the error report's box and its buttons. A desktop theme (Windows has one)
+    // gives each of these classes a font of its own.
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("tooltip") << "QTipLabel";
+    QTest::newRow("menu") << "QMenu";
+    QTest::newRow("message box") << "QMessageBox";
+    QTest::newRow("push button") << "QPushButton";
+    QTest::newRow("label") << "QLabel";
+}
+
+void FontsTest::toolkitWidgetsUseTheProgramFont()
+{
+    QFETCH(QString, widget);
+    const QFont font = QApplication::font(qPrintable(widget));
+    const QFont program = FontBook::defaultFont();
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(program).family());
+    QCOMPARE(font.pointSizeF(), program.pointSizeF());
 }
 
 void FontsTest::geometryAtTheScale_data()

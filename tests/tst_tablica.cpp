@@ -6,6 +6,7 @@
 #include "reference/TablicaWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/Module.h"
+#include "widgets/FocusMarkStyle.h"
 #include "widgets/FontBook.h"
 #include "widgets/GraphicButton.h"
 #include "widgets/ProgramIcon.h"
@@ -14,8 +15,13 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
@@ -163,6 +169,28 @@ TablicaWindow *openTable()
     return table;
 }
 
+// A style that paints a line edit's background as the Windows style does (QWindowsVistaStyle, on
+// Windows only): in the palette's colour where the line edit's own palette sets it, else in the
+// theme's white.
+class OwnPaletteOnlyStyle : public QProxyStyle
+{
+public:
+    OwnPaletteOnlyStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    { }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit
+            && !(option->palette.resolveMask() & (1 << QPalette::Base))) {
+            painter->fillRect(option->rect, Qt::white);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 // The card's number field, or an empty text when no card is open.
 QString cardNumber()
 {
@@ -200,6 +228,8 @@ private slots:
     void cells();
     void cellLooksLikeALineEdit_data();
     void cellLooksLikeALineEdit();
+    void usedCellKeepsItsColour_data();
+    void usedCellKeepsItsColour();
     void tooltipOnHover_data();
     void tooltipOnHover();
     void title();
@@ -382,6 +412,50 @@ void TablicaTest::cellLooksLikeALineEdit()
         cell->lineEdit();
         QCOMPARE(cell->grab().toImage(), expected);
     }
+}
+
+void TablicaTest::usedCellKeepsItsColour_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("number");
+    QStringList styles = QStyleFactory::keys();
+    styles << QStringLiteral("own palette only");
+    // The four blocks' colours, the light ones of the first rows, black text, and cell 1, whose
+    // palette keeps its selection shown.
+    for (const QString &style : std::as_const(styles)) {
+        for (int number : {1, 2, 11, 13, 26, 40, 58})
+            QTest::addRow("%s, q%d", qPrintable(style), number) << style << number;
+    }
+}
+
+void TablicaTest::usedCellKeepsItsColour()
+{
+    // Once the pupil has used a cell it is its line edit that draws it, in the cell's colour in
+    // every style, also in one that ignores a colour the line edit only inherits.
+    QFETCH(QString, style);
+    QFETCH(int, number);
+    QStyle *base = style == QLatin1String("own palette only") ? new OwnPaletteOnlyStyle
+                                                              : QStyleFactory::create(style);
+    QVERIFY(base);
+    // Back to the program's own style and fonts afterwards, as ChemApplication sets them.
+    const QString original
+            = qobject_cast<QProxyStyle *>(QApplication::style())->baseStyle()->name();
+    const auto restore = qScopeGuard([&original] {
+        TestSupport::reset();
+        QApplication::setStyle(new FocusMarkStyle(QStyleFactory::create(original)));
+        FontBook::installDefaultFont();
+    });
+    QApplication::setStyle(new FocusMarkStyle(base));
+    TablicaWindow *table = openTable();
+    ElementCell *cell = table->cell(number);
+    QVERIFY(cell->lineEdit());
+    const QImage drawn = cell->grab().toImage();
+    // A corner of the cell inside its frame, where the symbol never reaches.
+    const qreal ratio = drawn.devicePixelRatio();
+    const QPoint corner(qRound((cell->width() - 5) * ratio), qRound((cell->height() - 5) * ratio));
+    const DesignedCell &design = designedCells[number - 1];
+    QCOMPARE(design.number, number);
+    QCOMPARE(drawn.pixelColor(corner), QColor(design.background));
 }
 
 void TablicaTest::tooltipOnHover_data()

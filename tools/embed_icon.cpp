@@ -1,29 +1,84 @@
 // Build tool: turns resources/icon.png into a C++ table of its pixels, so that the program makes
 // its icon from memory. Reading a PNG at run time goes through QImageReader, which asks every
 // image-format plugin whether it can read the file and so loads them all at start-up.
+// With --ico it writes the icon file that a Windows program carries as its resource instead.
 //   embed_icon INPUT.png OUTPUT.cpp
+//   embed_icon --ico INPUT.png OUTPUT.ico
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTextStream>
+#include <QtEndian>
 #include <cstdio>
+
+namespace {
+
+// The sizes Windows asks for at 100 % to 250 % (small icons) and 100 % (large icons), each as
+// PNG data, which icon files may hold since Windows Vista.
+int writeIco(const QImage &image, QFile &out)
+{
+    constexpr int sizes[] = {16, 20, 24, 32, 40, 48};
+    constexpr int count = int(std::size(sizes));
+    QByteArray header(6 + 16 * count, '\0');
+    auto put16 = [&header](int at, int value) {
+        qToLittleEndian<quint16>(value, header.data() + at);
+    };
+    auto put32 = [&header](int at, qint64 value) {
+        qToLittleEndian<quint32>(value, header.data() + at);
+    };
+    put16(2, 1); // an icon, not a cursor
+    put16(4, count);
+    QByteArray images;
+    for (int i = 0; i < count; ++i) {
+        const int size = sizes[i];
+        const QImage scaled = size == image.width()
+                ? image
+                : image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!scaled.save(&buffer, "PNG"))
+            return 1;
+        const int entry = 6 + 16 * i;
+        header[entry] = char(size);
+        header[entry + 1] = char(size);
+        put16(entry + 4, 1); // colour planes
+        put16(entry + 6, 32); // bits per pixel
+        put32(entry + 8, png.size());
+        put32(entry + 12, header.size() + images.size());
+        images += png;
+    }
+    out.write(header);
+    out.write(images);
+    return out.error() == QFileDevice::NoError ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: embed_icon INPUT.png OUTPUT.cpp\n");
+    const bool ico = argc == 4 && qstrcmp(argv[1], "--ico") == 0;
+    if (argc != 3 && !ico) {
+        std::fprintf(stderr,
+                     "usage: embed_icon INPUT.png OUTPUT.cpp\n"
+                     "       embed_icon --ico INPUT.png OUTPUT.ico\n");
         return 2;
     }
+    const char *input = argv[ico ? 2 : 1];
+    const char *output = argv[ico ? 3 : 2];
     const QImage image
-            = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+            = QImage(QString::fromLocal8Bit(input)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull() || image.width() != 48 || image.height() != 48) {
-        std::fprintf(stderr, "embed_icon: %s is not a 48 x 48 image\n", argv[1]);
+        std::fprintf(stderr, "embed_icon: %s is not a 48 x 48 image\n", input);
         return 1;
     }
-    QFile out(QString::fromLocal8Bit(argv[2]));
+    QFile out(QString::fromLocal8Bit(output));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "embed_icon: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "embed_icon: cannot write %s\n", output);
         return 1;
     }
+    if (ico)
+        return writeIco(image, out);
     QTextStream s(&out);
     s << "// Generated from resources/icon.png at build time; edit that file instead.\n"
          "#include \"widgets/ProgramIconPixels.h\"\n\n"

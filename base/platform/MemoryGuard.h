@@ -4,7 +4,8 @@
 
 // What happens when memory runs out, anywhere: in the program, in the toolkit or in a library
 // below it (fontconfig, for one, does not survive a failed allocation). The allocator's entry
-// points are wrapped, so that no caller ever sees an allocation fail: the first failure gives
+// points are wrapped (on Windows: the C library's new-handler is called on every failed
+// allocation instead), so that no caller ever sees an allocation fail: the first failure gives
 // back a reserve kept for the purpose and the allocation is tried again; the program then goes on
 // to the end of the event and shows the report "Недостаточно памяти" with what the reserve left
 // (ErrorReport::reportIfMemoryRanOut). A failure with the reserve spent ends the program at once
@@ -20,13 +21,14 @@ public:
     // Whether memory ran out since the last call; clears the mark.
     static bool takeRanOut();
 
-    // The report's line on standard error, status, and nothing else: for when nothing else can
-    // be done any more. Only async-signal-safe calls.
+    // The report's line on standard error (on Windows, without one, in a message box), status,
+    // and nothing else: for when nothing else can be done any more. Only async-signal-safe calls.
     [[noreturn]] static void endAtOnce(const char *line);
     static const char *memoryLine();
 
     // For the test that makes allocations fail: asked before every allocation once the guard is
-    // installed; an allocation fails when it answers true.
+    // installed; an allocation fails when it answers true. Only the wrapped allocator (Linux)
+    // asks it.
     using FailureHook = bool (*)();
     static void setFailureHook(FailureHook hook);
 
@@ -34,4 +36,11 @@ public:
     // again.
     static bool allocationFailed();
     static bool failsNow();
+
+private:
+    // One source file per operating system: the allocator underneath the guard, and what makes
+    // a failed allocation call allocationFailed().
+    static void *allocateReserve(std::size_t size);
+    static void freeReserve(void *block);
+    static void hookAllocator();
 };

@@ -1,35 +1,39 @@
 #include "widgets/FontBook.h"
 
+#include "platform/ErrorOutput.h"
+#include "platform/FontHint.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QStringList>
 
-#include <cstdio>
-
 namespace {
 
-// In the order in which the windows keep their design best, as tst_fontsets measures it: in
-// Liberation (metric-compatible with Times New Roman and Arial) and in FreeFont only some table
-// symbols need a smaller size; in Noto also the title and some exit buttons, whose lines are
-// taller; DejaVu is the widest and shrinks the most texts.
+// A face the design names (Comic Sans MS, Times New Roman) is taken itself where it is
+// installed with Cyrillic, as on Windows. Else the first of these: Windows' own faces, the
+// design's Times New Roman and Arial, whose metrics it was laid out in, then Segoe UI; then the
+// Linux faces in the order in which the windows keep their design best, as tst_fontsets
+// measures it: in Liberation (metric-compatible with Times New Roman and Arial) and in FreeFont
+// only some table symbols need a smaller size; in Noto also the title and some exit buttons,
+// whose lines are taller; DejaVu is the widest and shrinks the most texts.
 const QStringList &serifChoices()
 {
-    static const QStringList faces{QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif"),
+    static const QStringList faces{QStringLiteral("Times New Roman"),
+                                   QStringLiteral("Liberation Serif"), QStringLiteral("FreeSerif"),
                                    QStringLiteral("Noto Serif"), QStringLiteral("DejaVu Serif")};
     return faces;
 }
 
 const QStringList &sansChoices()
 {
-    static const QStringList faces{QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans"),
-                                   QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+    static const QStringList faces{
+            QStringLiteral("Arial"),           QStringLiteral("Segoe UI"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans"),
+            QStringLiteral("Noto Sans"),       QStringLiteral("DejaVu Sans")};
     return faces;
 }
-
-// The Debian packages that give the program faces with Cyrillic, the preferred one first.
-constexpr char fontPackages[] = "fonts-liberation2 fonts-dejavu-core";
 
 bool isSerifFace(const QString &face)
 {
@@ -122,10 +126,7 @@ void FontBook::installDefaultFont()
     static bool told = false;
     if (!told && !cyrillicInstalled()) {
         told = true;
-        std::fprintf(stderr,
-                     "chemref: ни один установленный шрифт не содержит кириллицы, русский текст "
-                     "не будет виден. Установите шрифты: apt-get install %s\n",
-                     fontPackages);
+        ErrorOutput::write(FontHint::missingCyrillic());
     }
     QApplication::setFont(defaultFont());
 }
