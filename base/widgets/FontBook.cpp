@@ -1,5 +1,7 @@
 #include "widgets/FontBook.h"
 
+#include "platform/FontMatch.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -117,6 +119,7 @@ bool FontBook::cyrillicInstalled()
 
 void FontBook::installDefaultFont()
 {
+    FontMatch::install();
     // Without such a face every Russian text is blank or a row of boxes. The program still
     // works, so it says what is wrong and goes on.
     static bool told = false;
