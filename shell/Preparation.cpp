@@ -1,0 +1,159 @@
+#include "shell/Preparation.h"
+
+#include "shell/ProgramWindow.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Work goes on within a slice until this much time has passed; a slice is then this plus the
+// piece under way, the longest of which (a cell whose symbol needs a size of its own, and so a
+// font engine) takes about a millisecond.
+constexpr qint64 sliceBudgetNs = 1'000'000;
+
+struct Entry
+{
+    QPointer<ProgramWindow> asking;
+    WindowId id = WindowId::Start;
+    Preparation::Step step;
+    ProgramWindow *window = nullptr;
+    bool built = false;
+    QList<QPointer<QWidget>> toDraw;
+    qsizetype drawn = 0;
+    bool active = false;
+};
+
+Entry s_entry;
+
+QTimer *timer();
+
+void finishBuild()
+{
+    while (!s_entry.built)
+        s_entry.built = !s_entry.step(s_entry.window);
+}
+
+// Draws a control once off screen, as its window's first paint will: its font engines, fitted
+// caption and glyphs, and the shared frames of the table's cells, are then in the caches.
+void drawOffScreen(QWidget *control)
+{
+    if (!control || control->size().isEmpty())
+        return;
+    const qreal ratio = control->devicePixelRatioF();
+    QImage scratch(control->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    control->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+// One piece of work; false when nothing is left.
+bool workOnce()
+{
+    if (!s_entry.built) {
+        s_entry.built = !s_entry.step(s_entry.window);
+        if (s_entry.built) {
+            for (QWidget *control :
+                 s_entry.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                s_entry.toDraw.append(control);
+        }
+        return true;
+    }
+    if (s_entry.drawn < s_entry.toDraw.size()) {
+        drawOffScreen(s_entry.toDraw[s_entry.drawn++]);
+        return true;
+    }
+    return false;
+}
+
+void runSlice()
+{
+    if (!s_entry.active) {
+        timer()->stop();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (workOnce()) {
+        if (clock.nsecsElapsed() >= sliceBudgetNs)
+            return;
+    }
+    // Complete: it waits, hidden, for the registry to take it.
+    timer()->stop();
+}
+
+QTimer *timer()
+{
+    static QTimer *slices = [] {
+        auto *t = new QTimer(QCoreApplication::instance());
+        t->setInterval(0);
+        QObject::connect(t, &QTimer::timeout, runSlice);
+        return t;
+    }();
+    return slices;
+}
+
+void clearEntry()
+{
+    s_entry = Entry();
+    timer()->stop();
+}
+
+} // namespace
+
+void Preparation::afterPaint(const ProgramWindow *asking, WindowId next, Plan plan)
+{
+    settle();
+    if (s_entry.active || WindowRegistry::instance(next))
+        return;
+    s_entry.asking = const_cast<ProgramWindow *>(asking);
+    s_entry.id = next;
+    s_entry.step = plan();
+    s_entry.active = true;
+    timer()->start();
+}
+
+ProgramWindow *Preparation::take(WindowId id)
+{
+    if (!s_entry.active || s_entry.id != id)
+        return nullptr;
+    ProgramWindow *window = nullptr;
+    if (s_entry.window) {
+        finishBuild();
+        window = s_entry.window;
+    }
+    clearEntry();
+    return window;
+}
+
+void Preparation::settle()
+{
+    if (!s_entry.active)
+        return;
+    const bool askingOpen = s_entry.asking
+            && WindowRegistry::instance(s_entry.asking->windowId()) == s_entry.asking;
+    if (!askingOpen || WindowRegistry::instance(s_entry.id))
+        drop();
+}
+
+void Preparation::drop()
+{
+    if (!s_entry.active)
+        return;
+    if (s_entry.window)
+        s_entry.window->deleteLater();
+    clearEntry();
+}
+
+bool Preparation::busy()
+{
+    return s_entry.active && timer()->isActive();
+}
+
+const ProgramWindow *Preparation::pending()
+{
+    return s_entry.active ? s_entry.window : nullptr;
+}
