@@ -4,13 +4,13 @@
 //   prepare_bench DELAY_MS   shows the welcome window as the program does; from its first
 //                            paint on, until the work ahead is complete, times every event the
 //                            event loop delivers ("prepare.slice.max": the longest one, in ms;
-//                            "prepare.slices": how many; "prepare.done": from the paint until
-//                            the work is complete). DELAY_MS after the paint, another thread
-//                            clicks through XTest on a bare spot of the window, where a click
-//                            does nothing ("prepare.click": until the press reaches the window),
-//                            and asks for a repaint of the window ("prepare.repaint": until it is
-//                            painted). A DELAY_MS beyond the work gives the same delays with the
-//                            program idle.
+//                            "prepare.events": how many it delivered; "prepare.done": from the
+//                            paint until the work is complete). DELAY_MS after the paint, another
+//                            thread clicks through XTest on a bare spot of the window, where a
+//                            click does nothing ("prepare.click": until the press reaches the
+//                            window), and asks for a repaint of the window ("prepare.repaint":
+//                            until it is painted). A DELAY_MS beyond the work gives the same delays
+//                            with the program idle.
 //
 // "Painted" is when the dispatch of the event in which the window's widgets got their paint
 // events has returned. Times are CLOCK_MONOTONIC.
@@ -53,7 +53,7 @@ public:
     std::atomic<double> repaintAsked{-1};
     double repaintedAt = -1;
     double longest = 0;
-    int slices = 0;
+    int events = 0; // delivered while the work ahead was under way
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -72,7 +72,7 @@ public:
             const double to = nowMs();
             if (paintedAt >= 0 && Preparation::busy()) {
                 longest = qMax(longest, to - from);
-                ++slices;
+                ++events;
             }
             if (m_painting) {
                 m_painting = false;
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
 
     std::printf("prepare.done %.4f\n", done - app()->paintedAt);
     std::printf("prepare.slice.max %.4f\n", app()->longest);
-    std::printf("prepare.slices %d\n", app()->slices);
+    std::printf("prepare.events %d\n", app()->events);
     if (app()->pressAt >= 0)
         std::printf("prepare.click %.4f\n", app()->pressAt - clickSent);
     if (app()->repaintedAt >= 0)

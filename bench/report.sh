@@ -71,6 +71,19 @@ pdratio() { # a1, a0, b1, b0, [n]
       if (!NR) { print "nan"; exit }
       if (only) printf "%.4f\n", q(0.5); else printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75) }'
 }
+# The per-round ratio (A + B1 - B0) / C: a path made of one program's part and another's.
+psumratio() { # a, b1, b0, c
+  awk -v a="$1" -v b1="$2" -v b0="$3" -v c="$4" '
+    $1 == a { x[++n1] = $2 } $1 == b1 { u[++n2] = $2 } $1 == b0 { v[++n3] = $2 } $1 == c { w[++n4] = $2 }
+    END { k = n1; if (n2 < k) k = n2; if (n3 < k) k = n3; if (n4 < k) k = n4
+      for (i = 1; i <= k; ++i) print (x[i] + u[i] - v[i]) / w[i] }' "$in" | sort -g | awk '
+    { r[NR] = $1 }
+    function q(p,   h, lo) {
+      h = (NR - 1) * p + 1; lo = int(h)
+      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
+    }
+    END { if (NR) printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75); else print "nan" }'
+}
 meta() { awk -v key="meta.$1" '$1 == key { $1 = ""; sub(/^ /, ""); print; exit }' "$in"; }
 
 # "median [q1–q3] min–max" with the given number of decimals.
@@ -172,9 +185,10 @@ echo "| 1 | click on Fe 300 ms after Tablica painted → first card painted, ms 
 echo "| 1 | the same first card against one 60 Hz frame, ms | $first | 60 Hz frame | $frame | $(percent "$first" $frame) | < 16.67 ms | $(verdict "$first" $frame below) |"
 echo "| 2 | immediate click: start → Tablica settled, ms | $(cell table.settled 1) | gperiodic table settled | $(cell gperiodic.settled 1) | $(paired table.settled gperiodic.settled) | < 1.0× | $(verdict "$r2" 1.0 below) |"
 echo "| 2 | of which click sent → Tablica painted, ms | $(pdiff table.painted table.click 1) | | | | | |"
+echo "| 2 | the floor of this path: start → click sent, then the floor's click → Tablica painted | | gperiodic table settled | $(cell gperiodic.settled 1) | $(psumratio table.click floor.painted floor.click gperiodic.settled) | | |"
 slice_max=$(stats prepare.slice.max | cut -d' ' -f6)
 echo "| 3 | longest slice of work ahead, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$slice_max" 4 atmost) |"
-echo "| 3 | the work ahead: slices, and from start painted until done, ms | $(median prepare.slices); $(cell prepare.done 1) | | | | | |"
+echo "| 3 | the work ahead: events delivered meanwhile, and from start painted until done, ms | $(median prepare.events); $(cell prepare.done 1) | | | | | |"
 echo "| 3 | a click 1–12 ms after start painted, during the work → the press handled, ms | $(cell prepare.click 2) | the same click with the program idle | $(cell idle.click 2) | | | |"
 echo "| 3 | a repaint asked for during the work → painted, ms | $(cell prepare.repaint 2) | the same with the program idle | $(cell idle.repaint 2) | | | |"
 echo "| 3 | start painted, ms | $(cell start.painted 1) | bare window with one caption, painted | $(cell caption.painted 1) | $(paired start.painted caption.painted) | ≤ 1.0× | $(verdict "$r1" 1.0 atmost) |"

@@ -12,18 +12,20 @@
 namespace {
 
 // Work goes on within a slice until this much time has passed; a slice is then this plus the
-// piece under way, the longest of which (a cell whose symbol needs a size of its own, and so a
-// font engine) takes about a millisecond.
+// piece under way. The longest pieces are those that make font engines: the table's title, whose
+// fit tries a few sizes, and drawing an exit button, which fits its caption; about 4 M
+// instructions each, one or two milliseconds.
 constexpr qint64 sliceBudgetNs = 1'000'000;
 
+// The one window being built ahead.
 struct Entry
 {
-    QPointer<ProgramWindow> asking;
-    WindowId id = WindowId::Start;
+    QPointer<ProgramWindow> asking; // the window on screen that asked for it
+    WindowId id = WindowId::Start; // the slot it is for
     Preparation::Step step;
-    ProgramWindow *window = nullptr;
+    ProgramWindow *window = nullptr; // owned here until the registry takes it
     bool built = false;
-    QList<QPointer<QWidget>> toDraw;
+    QList<QPointer<QWidget>> toDraw; // its controls, once it is built
     qsizetype drawn = 0;
     bool active = false;
 };
@@ -104,12 +106,12 @@ void clearEntry()
 
 } // namespace
 
-void Preparation::afterPaint(const ProgramWindow *asking, WindowId next, Plan plan)
+void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
 {
     settle();
     if (s_entry.active || WindowRegistry::instance(next))
         return;
-    s_entry.asking = const_cast<ProgramWindow *>(asking);
+    s_entry.asking = asking;
     s_entry.id = next;
     s_entry.step = plan();
     s_entry.active = true;

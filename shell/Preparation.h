@@ -14,13 +14,14 @@ class ProgramWindow;
 //
 // A window built ahead is not in the window registry: the program ends without it, nothing can
 // reach it, and it is dropped unseen as soon as the window that asked for it is gone. The registry
-// takes it when that window is created on first use, after finishing its build if it is not
-// complete yet: the same fresh instance from the design that the registry would have built then.
+// takes it when a window of its slot is next created on first use, after finishing its build if
+// it is not complete yet: the same fresh instance from the design that the registry would have
+// built then.
 class Preparation
 {
 public:
-    // The next window's build, in steps: each call adds a piece and returns false once the window
-    // is complete, which it then hands over.
+    // The next window's build, in steps: the first call makes the window (into window), each
+    // further call adds a piece; false once the window is complete.
     using Step = std::function<bool(ProgramWindow *&window)>;
     using Plan = Step (*)();
 
@@ -50,7 +51,7 @@ public:
 
     // Called once the window that asks for it has been painted for the first time: builds the
     // window of the given slot ahead, unless the registry holds one or one is being built.
-    static void afterPaint(const ProgramWindow *asking, WindowId next, Plan plan);
+    static void afterPaint(ProgramWindow *asking, WindowId next, Plan plan);
 
     // The window built ahead for that slot, complete and given up by the preparation; nullptr
     // when there is none.
