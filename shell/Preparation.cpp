@@ -28,16 +28,28 @@ struct Entry
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
     qsizetype drawn = 0;
     bool active = false;
+    // Taken by the registry before all its controls were drawn: the drawing goes on while the
+    // window manager maps the window, until its first paint.
+    bool taken = false;
 };
 
 Entry s_entry;
 
 QTimer *timer();
 
+void built()
+{
+    s_entry.built = true;
+    for (QWidget *control : s_entry.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        s_entry.toDraw.append(control);
+}
+
 void finishBuild()
 {
-    while (!s_entry.built)
-        s_entry.built = !s_entry.step(s_entry.window);
+    while (!s_entry.built) {
+        if (!s_entry.step(s_entry.window))
+            built();
+    }
 }
 
 // Draws a control once off screen, as its window's first paint will: its font engines, fitted
@@ -56,12 +68,8 @@ void drawOffScreen(QWidget *control)
 bool workOnce()
 {
     if (!s_entry.built) {
-        s_entry.built = !s_entry.step(s_entry.window);
-        if (s_entry.built) {
-            for (QWidget *control :
-                 s_entry.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                s_entry.toDraw.append(control);
-        }
+        if (!s_entry.step(s_entry.window))
+            built();
         return true;
     }
     if (s_entry.drawn < s_entry.toDraw.size()) {
@@ -108,6 +116,9 @@ void clearEntry()
 
 void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
 {
+    // Its own first paint has drawn whatever was left of a window taken early.
+    if (s_entry.taken && s_entry.window == asking)
+        clearEntry();
     settle();
     if (s_entry.active || WindowRegistry::instance(next))
         return;
@@ -122,12 +133,20 @@ ProgramWindow *Preparation::take(WindowId id)
 {
     if (!s_entry.active || s_entry.id != id)
         return nullptr;
-    ProgramWindow *window = nullptr;
-    if (s_entry.window) {
-        finishBuild();
-        window = s_entry.window;
+    ProgramWindow *window = s_entry.window;
+    if (!window) {
+        clearEntry();
+        return nullptr;
     }
-    clearEntry();
+    finishBuild();
+    if (s_entry.drawn < s_entry.toDraw.size()) {
+        // The window is the registry's from now on; until the window manager has mapped it and
+        // it is painted, the program would be idle, so the drawing goes on.
+        s_entry.taken = true;
+        s_entry.asking = window;
+    } else {
+        clearEntry();
+    }
     return window;
 }
 
@@ -137,6 +156,11 @@ void Preparation::settle()
         return;
     const bool askingOpen = s_entry.asking
             && WindowRegistry::instance(s_entry.asking->windowId()) == s_entry.asking;
+    if (s_entry.taken) {
+        if (!askingOpen)
+            clearEntry();
+        return;
+    }
     if (!askingOpen || WindowRegistry::instance(s_entry.id))
         drop();
 }
@@ -145,7 +169,7 @@ void Preparation::drop()
 {
     if (!s_entry.active)
         return;
-    if (s_entry.window)
+    if (s_entry.window && !s_entry.taken)
         s_entry.window->deleteLater();
     clearEntry();
 }
@@ -157,5 +181,5 @@ bool Preparation::busy()
 
 const ProgramWindow *Preparation::pending()
 {
-    return s_entry.active ? s_entry.window : nullptr;
+    return s_entry.active && !s_entry.taken ? s_entry.window : nullptr;
 }

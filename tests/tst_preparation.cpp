@@ -123,6 +123,7 @@ private slots:
     void tableShownIsTheDesign_data();
     void tableShownIsTheDesign();
     void tableOpenedAgainIsNew();
+    void tableTakenEarlyClosesAtOnce();
     void cardBuiltAheadIsFilled();
     void workAheadGoesWithItsWindow_data();
     void workAheadGoesWithItsWindow();
@@ -225,6 +226,22 @@ void PreparationTest::tableOpenedAgainIsNew()
     QVERIFY(second);
     QCOMPARE(second->cell(26)->text(), QStringLiteral("Fe"));
     QCOMPARE(second->geometry(), QRect(4, 30, 760, 440));
+}
+
+void PreparationTest::tableTakenEarlyClosesAtOnce()
+{
+    // Taken halfway, the table is drawn on while it is mapped; closed before it was ever painted,
+    // it goes as any closed window does, and the drawing with it.
+    StartWindow *start = startAt(Progress::Halfway);
+    QVERIFY(start);
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    QPointer<TablicaWindow> table = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(table);
+    QVERIFY(!Preparation::pending());
+    TestSupport::click(TestSupport::control<QAbstractButton>(table, "End"));
+    QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
+    QTRY_VERIFY(table.isNull());
+    QCOMPARE(windowObjects(false), QStringList{"start"});
 }
 
 void PreparationTest::cardBuiltAheadIsFilled()
