@@ -55,6 +55,35 @@ pratio() { # label, yardstick label
     awk '{ r[NR] = $1 } END { h = (NR - 1) * 0.5 + 1; lo = int(h)
       printf "%.4f\n", (lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])) }'
 }
+# The per-round ratio of two differences (A1 - A0) / (B1 - B0): "median [q1–q3]", or with "n"
+# only the median.
+pdratio() { # a1, a0, b1, b0, [n]
+  awk -v a1="$1" -v a0="$2" -v b1="$3" -v b0="$4" '
+    $1 == a1 { x[++n1] = $2 } $1 == a0 { y[++n2] = $2 } $1 == b1 { u[++n3] = $2 } $1 == b0 { v[++n4] = $2 }
+    END { k = n1; if (n2 < k) k = n2; if (n3 < k) k = n3; if (n4 < k) k = n4
+      for (i = 1; i <= k; ++i) print (x[i] - y[i]) / (u[i] - v[i]) }' "$in" | sort -g | awk -v only="${5:-}" '
+    { r[NR] = $1 }
+    function q(p,   h, lo) {
+      h = (NR - 1) * p + 1; lo = int(h)
+      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
+    }
+    END {
+      if (!NR) { print "nan"; exit }
+      if (only) printf "%.4f\n", q(0.5); else printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75) }'
+}
+# The per-round ratio (A + B1 - B0) / C: a path made of one program's part and another's.
+psumratio() { # a, b1, b0, c
+  awk -v a="$1" -v b1="$2" -v b0="$3" -v c="$4" '
+    $1 == a { x[++n1] = $2 } $1 == b1 { u[++n2] = $2 } $1 == b0 { v[++n3] = $2 } $1 == c { w[++n4] = $2 }
+    END { k = n1; if (n2 < k) k = n2; if (n3 < k) k = n3; if (n4 < k) k = n4
+      for (i = 1; i <= k; ++i) print (x[i] + u[i] - v[i]) / w[i] }' "$in" | sort -g | awk '
+    { r[NR] = $1 }
+    function q(p,   h, lo) {
+      h = (NR - 1) * p + 1; lo = int(h)
+      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
+    }
+    END { if (NR) printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75); else print "nan" }'
+}
 meta() { awk -v key="meta.$1" '$1 == key { $1 = ""; sub(/^ /, ""); print; exit }' "$in"; }
 
 # "median [q1–q3] min–max" with the given number of decimals.
@@ -141,3 +170,35 @@ echo "| I | instructions per ShowElement, card open | $(median ir.showelement) |
 echo "| I | of which FillCatalogue | $(median ir.fillcatalogue) | | | | | | |"
 echo "| I | per ShowElement and a full repaint of the card | $(median 'ir.showelement+paint') | | | | | | |"
 echo "| I | per ShowElement with the card closed (card built) | $(median ir.cardopen) | | | | | | |"
+
+echo
+echo "Goals of the work ahead: medians of interleaved rounds in this run. Faces: this machine $(meta faces.machine),"
+echo "\"a few dozen\" $(meta faces.few) (Liberation, DejaVu, FreeFont), \"1,600+\" $(meta faces.many) (every face four times), each through FONTCONFIG_FILE."
+echo
+echo "| goal | figure | chemref | yardstick | yardstick figure | per-round ratio | goal | result |"
+echo "|---|---|---|---|---|---|---|---|"
+g1=$(pdratio pace.painted pace.click floor.painted floor.click n)
+echo "| 1 | click 300 ms after start painted → Tablica painted, ms | $(pdiff pace.painted pace.click 1) | the floor: the table built and drawn before, the same click | $(pdiff floor.painted floor.click 1) | $(pdratio pace.painted pace.click floor.painted floor.click) | ≤ 1.1× | $(verdict "$g1" 1.1 atmost) |"
+g1c=$(pdratio card.first.painted card.first.click card.again.painted card.again.click n)
+first=$(pdiff card.first.painted card.first.click 2 n)
+echo "| 1 | click on Fe 300 ms after Tablica painted → first card painted, ms | $(pdiff card.first.painted card.first.click 2) | the card shown again (\"Выход\", 300 ms, Fe) | $(pdiff card.again.painted card.again.click 2) | $(pdratio card.first.painted card.first.click card.again.painted card.again.click) | ≤ 1.1× | $(verdict "$g1c" 1.1 atmost) |"
+echo "| 1 | the same first card against one 60 Hz frame, ms | $first | 60 Hz frame | $frame | $(percent "$first" $frame) | < 16.67 ms | $(verdict "$first" $frame below) |"
+echo "| 2 | immediate click: start → Tablica settled, ms | $(cell table.settled 1) | gperiodic table settled | $(cell gperiodic.settled 1) | $(paired table.settled gperiodic.settled) | < 1.0× | $(verdict "$r2" 1.0 below) |"
+echo "| 2 | of which click sent → Tablica painted, ms | $(pdiff table.painted table.click 1) | | | | | |"
+echo "| 2 | the floor of this path: start → click sent, then the floor's click → Tablica painted | | gperiodic table settled | $(cell gperiodic.settled 1) | $(psumratio table.click floor.painted floor.click gperiodic.settled) | | |"
+slice_max=$(stats prepare.slice.max | cut -d' ' -f6)
+echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$slice_max" 4 atmost) |"
+echo "| 3 | the work ahead: events delivered meanwhile, and from start painted until done, ms | $(median prepare.events); $(cell prepare.done 1) | | | | | |"
+echo "| 3 | a click 1–12 ms after start painted, during the work → the press handled, ms | $(cell prepare.click 2) | the same click with the program idle | $(cell idle.click 2) | | | |"
+echo "| 3 | a repaint asked for during the work → painted, ms | $(cell prepare.repaint 2) | the same with the program idle | $(cell idle.repaint 2) | | | |"
+echo "| 3 | start painted, ms | $(cell start.painted 1) | bare window with one caption, painted | $(cell caption.painted 1) | $(paired start.painted caption.painted) | ≤ 1.0× | $(verdict "$r1" 1.0 atmost) |"
+echo "| 4 | peak RSS (VmHWM), table and card open, KiB | $(cell chemref.mem.hwm 0) | bare window with one caption, VmHWM | $(cell caption.mem.hwm 0) | $(paired chemref.mem.hwm caption.mem.hwm) | ≤ 1.15× | $(verdict "$r4" 1.15 atmost) |"
+echo "| 4 | RSS (VmRSS), only start open, the work ahead done, KiB | $(cell startonly.mem.rss 0) | bare window with one caption, VmRSS | $(cell caption.mem.rss 0) | $(paired startonly.mem.rss caption.mem.rss) | | |"
+echo "| 4 | of which RssAnon, KiB | $(cell startonly.mem.anon 0) | captioned bare window RssAnon | $(cell caption.mem.anon 0) | $(paired startonly.mem.anon caption.mem.anon) | | |"
+g5p=$(pdratio faces.many.pace.painted faces.many.pace.click faces.few.pace.painted faces.few.pace.click n)
+g5n=$(pdratio faces.many.now.painted faces.many.now.click faces.few.now.painted faces.few.now.click n)
+echo "| 5 | click 300 ms after start painted → Tablica painted, $(meta faces.many) faces, ms | $(pdiff faces.many.pace.painted faces.many.pace.click 1) | the same, $(meta faces.few) faces | $(pdiff faces.few.pace.painted faces.few.pace.click 1) | $(pdratio faces.many.pace.painted faces.many.pace.click faces.few.pace.painted faces.few.pace.click) | ≤ 1.1× | $(verdict "$g5p" 1.1 atmost) |"
+echo "| 5 | immediate click → Tablica painted, $(meta faces.many) faces, ms | $(pdiff faces.many.now.painted faces.many.now.click 1) | the same, $(meta faces.few) faces | $(pdiff faces.few.now.painted faces.few.now.click 1) | $(pdratio faces.many.now.painted faces.many.now.click faces.few.now.painted faces.few.now.click) | ≤ 1.1× | $(verdict "$g5n" 1.1 atmost) |"
+echo "| 5 | start painted, $(meta faces.many) faces, ms | $(cell faces.many.now.start 1) | the same, $(meta faces.few) faces | $(cell faces.few.now.start 1) | $(paired faces.many.now.start faces.few.now.start) | | |"
+echo "| 5 | bare window with one caption painted, $(meta faces.many) faces, ms | $(cell faces.many.caption.painted 1) | the same, $(meta faces.few) faces | $(cell faces.few.caption.painted 1) | $(paired faces.many.caption.painted faces.few.caption.painted) | | |"
+echo "| 5 | start painted / captioned bare window, $(meta faces.many) faces | $(cell faces.many.now.start 1) | bare window with one caption, $(meta faces.many) faces | $(cell faces.many.caption.painted 1) | $(paired faces.many.now.start faces.many.caption.painted) | ≤ 1.0× | $(verdict "$(pratio faces.many.now.start faces.many.caption.painted)" 1.0 atmost) |"

@@ -16,7 +16,6 @@ export QT_QPA_PLATFORM=xcb
 # A desktop session has a private runtime folder; Qt complains on every start without one.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 : >"$out"
 : >"$out.log"
 
@@ -37,6 +36,38 @@ sample() { # prefix, xwatch arguments...: one run, its lines prefixed
   "$watch" "$@" 2>>"$out.log" | sed "s/^/$prefix/" >>"$out"
 }
 
+# Two machines by their faces, through fontconfig files of their own that keep the system's rules:
+# a few dozen faces (Liberation, DejaVu, FreeFont), and four times every face of this machine
+# (links to each file in four folders, 1,600 and more). Their caches are made here, beforehand.
+faces=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$faces"' EXIT
+for set in few many; do
+  mkdir -p "$faces/$set"
+  cat >"$faces/$set.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$faces/$set</dir>
+  <cachedir>$faces/cache-$set</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+done
+for family in liberation2 dejavu freefont; do
+  ln -s /usr/share/fonts/truetype/$family "$faces/few/$family"
+done
+for copy in 1 2 3 4; do
+  mkdir "$faces/many/copy$copy"
+  fc-list --format '%{file}\n' | sort -u | while read -r file; do
+    ln -s "$file" "$faces/many/copy$copy/$(echo "$file" | tr / _)"
+  done
+done
+for set in few many; do
+  FONTCONFIG_FILE=$faces/$set.conf fc-cache >/dev/null 2>&1
+  echo "meta.faces.$set $(FONTCONFIG_FILE=$faces/$set.conf fc-list | wc -l)" >>"$faces/meta"
+done
+echo "meta.faces.machine $(fc-list | wc -l)" >>"$faces/meta"
+
 # Warm the file cache and the font cache: not counted. A window mapped in the first moments after
 # openbox has taken the screen may never be managed, so the warm-up waits a second first and goes
 # on past a run that timed out.
@@ -48,6 +79,12 @@ for i in 1 2; do
     "$watch" map=$start painted -- "$build/bench/bare_caption_window" || true
     "$watch" map=$start painted click=$start_button map=$table painted -- "$build/chemref" || true
     "$watch" map-class=gperiodic painted settled=300 -- gperiodic || true
+    "$watch" map=$start painted sleep=300 click=$start_button map=$table painted -- \
+      "$build/bench/table_floor" || true
+    for set in few many; do
+      FONTCONFIG_FILE=$faces/$set.conf "$watch" map=$start painted click=$start_button map=$table \
+        painted -- "$build/chemref" || true
+    done
   } >/dev/null 2>>"$out.log"
 done
 
@@ -61,6 +98,39 @@ while [ $i -lt "$runs" ]; do
   sample table. map=$start painted:start click=$start_button:click map=$table:mapped \
     painted:painted settled=300:settled -- "$build/chemref"
   sample gperiodic. map-class=gperiodic:mapped painted:damaged settled=300:settled -- gperiodic
+  # At a pupil's pace: the click 300 ms after the welcome window was painted, and the same click
+  # on the floor, the program with its table built and drawn before it started.
+  sample pace. map=$start painted:start sleep=300 click=$start_button:click map=$table:mapped \
+    painted:painted -- "$build/chemref"
+  sample floor. map=$start painted:start sleep=300 click=$start_button:click map=$table:mapped \
+    painted:painted -- "$build/bench/table_floor"
+  i=$((i + 1))
+done
+
+echo "bench: the table with a few dozen and with 1,600 faces, $runs runs" >&2
+i=0
+while [ $i -lt "$runs" ]; do
+  for set in few many; do
+    export FONTCONFIG_FILE="$faces/$set.conf"
+    sample faces.$set.caption. map=$start painted:painted -- "$build/bench/bare_caption_window"
+    sample faces.$set.now. map=$start painted:start click=$start_button:click map=$table \
+      painted:painted -- "$build/chemref"
+    sample faces.$set.pace. map=$start painted:start sleep=300 click=$start_button:click \
+      map=$table painted:painted -- "$build/chemref"
+    unset FONTCONFIG_FILE
+  done
+  i=$((i + 1))
+done
+
+echo "bench: the work ahead, $runs runs" >&2
+# A click and a repaint that come 1 to 12 ms after the welcome window was painted, while the
+# program works ahead; and the same 400 ms later, with the program idle.
+i=0
+while [ $i -lt "$runs" ]; do
+  set -- 1 2 3 5 8 12
+  shift $((i % 6))
+  "$build/bench/prepare_bench" "$1" 2>>"$out.log" >>"$out"
+  "$build/bench/prepare_bench" 400 2>>"$out.log" | sed "s/^prepare\./idle./" >>"$out"
   i=$((i + 1))
 done
 
@@ -73,6 +143,11 @@ while [ $i -lt "$runs" ]; do
   sample wm. map=$start painted click=$start_button map=$table painted as=table settled=150 \
     click=$cell_fe:open.click map=$card:open.mapped painted:open.painted as=card settled=150 \
     use=table click=$cell_ca:refill.click use=card visible=150:refill.visible -- "$build/chemref"
+  # At a pupil's pace: the first card 300 ms after the table was painted, then, after "Выход" on
+  # the card, the same card once more 300 ms later.
+  sample card. map=$start painted click=$start_button map=$table painted as=table sleep=300 \
+    click=$cell_fe:first.click map=$card painted:first.painted sleep=150 click=$card_exit gone \
+    use=table sleep=300 click=$cell_fe:again.click map=$card painted:again.painted -- "$build/chemref"
   i=$((i + 1))
 done
 
@@ -83,6 +158,8 @@ while [ $i -lt "$runs" ]; do
   sample caption. map=$start painted settled=200 mem:mem -- "$build/bench/bare_caption_window"
   sample chemref. map=$start painted click=$start_button map=$table painted \
     click=$cell_fe map=$card painted settled=200 mem:mem -- "$build/chemref"
+  # Only the welcome window, once the work ahead is done.
+  sample startonly. map=$start painted sleep=500 mem:mem -- "$build/chemref"
   i=$((i + 1))
 done
 
@@ -126,4 +203,5 @@ rm -rf "$cg"
   echo "meta.bus $(dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1 && echo yes || echo no)"
   echo "meta.samples $samples"
   echo "meta.calls $calls"
+  cat "$faces/meta"
 } >>"$out"

@@ -231,57 +231,94 @@ bool TablicaWindow::cellHasBlackText(int n)
     return (n >= 37 && n <= 56) || (n >= 71 && n <= 88) || n >= 103;
 }
 
+namespace {
+
+const QString comicSans = QStringLiteral("Comic Sans MS");
+// The pieces of the design in the order in which the window adds them: the cells, the title,
+// the headers, the exit buttons.
+constexpr int titlePiece = TablicaWindow::cellCount;
+constexpr int firstHeaderPiece = titlePiece + 1;
+constexpr int firstExitPiece = firstHeaderPiece + int(std::size(headers));
+constexpr int pieceCount = firstExitPiece + int(std::size(exits));
+
+} // namespace
+
 TablicaWindow::TablicaWindow()
+    : TablicaWindow(Preparation::InSteps{})
+{
+    while (buildStep()) { }
+}
+
+TablicaWindow::TablicaWindow(Preparation::InSteps)
     : ProgramWindow({.id = id,
                      .name = "Tablica",
                      .caption = QString(),
                      .hasIcon = true,
                      .clientArea = {60, 450, 11400, 6600}})
+    , m_cellFonts{FontBook::font(comicSans, 15.75, true), FontBook::font(comicSans, 14.25, true),
+                  FontBook::font(comicSans, 12.75, true)}
 {
     // The caption bar stays empty; window lists and screen readers still need a name.
     setAccessibleName(QStringLiteral("Периодическая система элементов Д. И. Менделеева"));
-    const QString comicSans = QStringLiteral("Comic Sans MS");
-    // Three sizes of one bold face: build each font once.
-    const QFont cellFonts[]
-            = {FontBook::font(comicSans, 15.75, true), FontBook::font(comicSans, 14.25, true),
-               FontBook::font(comicSans, 12.75, true)};
-    auto fontFor = [&](double size) -> const QFont & {
-        return size == 15.75 ? cellFonts[0] : size == 14.25 ? cellFonts[1] : cellFonts[2];
-    };
+    prepareNext<ElementWindow>();
+}
+
+bool TablicaWindow::buildStep()
+{
+    const int piece = m_pieces++;
+    if (piece < titlePiece)
+        addCell(piece + 1);
+    else if (piece == titlePiece)
+        addTitle();
+    else if (piece < firstExitPiece)
+        addHeader(piece - firstHeaderPiece);
+    else if (piece < pieceCount)
+        addButton(exits[piece - firstExitPiece]);
+    return m_pieces < pieceCount;
+}
+
+void TablicaWindow::addCell(int n)
+{
     using Handler = void (TablicaWindow::*)();
 #define CHEMREF_CELL_HANDLER(n) &TablicaWindow::q##n##_click,
     static constexpr Handler handlers[] = {CHEMREF_OPENING_CELLS(CHEMREF_CELL_HANDLER)};
 #undef CHEMREF_CELL_HANDLER
 
-    for (int n = 1; n <= cellCount; ++n) {
-        const CellTable::Cell &design = CellTable::cells[std::size_t(n - 1)];
-        auto *cell = new ElementCell(this, n);
-        const QPoint place = cellPlace(n);
-        cell->setGeometry(Twips::rect(place.x(), place.y(), cellSize, cellSize));
-        const QString symbol = staticText(design.symbol);
-        cell->setFont(TextFit::forLineEdit(*cell, fontFor(design.pointSize), symbol));
-        cell->setText(symbol);
-        cell->setToolTip(staticText(design.tooltip));
-        cell->setAccessibleName(cell->toolTip());
-        QPalette colours = cell->palette();
-        colours.setColor(QPalette::Base, QColor(cellBackground(n)));
-        if (cellHasBlackText(n)) {
-            colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
-            colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
-        }
-        cell->setPalette(colours);
-        if (n == 1) {
-            cell->setCursor(Qt::ArrowCursor);
-            cell->setKeepsSelection(true);
-        }
-        if (n <= int(std::size(handlers))) {
-            onClick(cell, handlers[n - 1]);
-        } else {
-            cell->setEnabled(false);
-        }
-        m_cells[n - 1] = cell;
+    const CellTable::Cell &design = CellTable::cells[std::size_t(n - 1)];
+    const double size = design.pointSize;
+    // Three sizes of one bold face, each font built once.
+    const QFont &font = size == 15.75 ? m_cellFonts[0]
+            : size == 14.25           ? m_cellFonts[1]
+                                      : m_cellFonts[2];
+    auto *cell = new ElementCell(this, n);
+    const QPoint place = cellPlace(n);
+    cell->setGeometry(Twips::rect(place.x(), place.y(), cellSize, cellSize));
+    const QString symbol = staticText(design.symbol);
+    cell->setFont(TextFit::forLineEdit(*cell, font, symbol));
+    cell->setText(symbol);
+    cell->setToolTip(staticText(design.tooltip));
+    cell->setAccessibleName(cell->toolTip());
+    QPalette colours = cell->palette();
+    colours.setColor(QPalette::Base, QColor(cellBackground(n)));
+    if (cellHasBlackText(n)) {
+        colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     }
+    cell->setPalette(colours);
+    if (n == 1) {
+        cell->setCursor(Qt::ArrowCursor);
+        cell->setKeepsSelection(true);
+    }
+    if (n <= int(std::size(handlers))) {
+        onClick(cell, handlers[n - 1]);
+    } else {
+        cell->setEnabled(false);
+    }
+    m_cells[n - 1] = cell;
+}
 
+void TablicaWindow::addTitle()
+{
     auto *title = new QPlainTextEdit(this);
     title->setObjectName(QStringLiteral("Текст1"));
     title->setGeometry(Twips::rect(2520, 120, 6375, 495));
@@ -298,16 +335,15 @@ TablicaWindow::TablicaWindow()
     title->setPalette(titleColours);
     title->setEnabled(false);
     title->setAccessibleName(QStringLiteral("Заголовок таблицы"));
+}
 
-    for (const HeaderDesign &h : headers) {
-        auto *header = new QPushButton(QString::fromUtf16(h.caption), this);
-        header->setObjectName(QString::fromUtf8(h.name));
-        header->setGeometry(Twips::rect(h.place));
-        header->setAccessibleName(QString::fromUtf16(h.spoken));
-    }
-
-    for (const ButtonDesign<TablicaWindow> &exit : exits)
-        addButton(exit);
+void TablicaWindow::addHeader(int index)
+{
+    const HeaderDesign &h = headers[index];
+    auto *header = new QPushButton(QString::fromUtf16(h.caption), this);
+    header->setObjectName(QString::fromUtf8(h.name));
+    header->setGeometry(Twips::rect(h.place));
+    header->setAccessibleName(QString::fromUtf16(h.spoken));
 }
 
 // Each handler holds its own number: the card opens for the cell, whatever the cell shows.

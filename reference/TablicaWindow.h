@@ -3,6 +3,7 @@
 #include "reference/OpeningCells.h"
 #include "shell/ProgramWindow.h"
 
+#include <QFont>
 #include <QPoint>
 
 class ElementCell;
@@ -18,6 +19,10 @@ public:
     static constexpr int cellCount = 109;
 
     TablicaWindow();
+    // Only the window; buildStep() adds the controls of the design, in its order, one at a
+    // time, and returns false once the window is complete (built ahead by Preparation).
+    explicit TablicaWindow(Preparation::InSteps);
+    bool buildStep();
 
     ElementCell *cell(int number) const { return m_cells[number - 1]; }
 
@@ -36,5 +41,11 @@ public:
     void full_end_Click(); // "Выход из программы"
 
 private:
-    ElementCell *m_cells[cellCount];
+    void addCell(int number);
+    void addTitle();
+    void addHeader(int index);
+
+    ElementCell *m_cells[cellCount] = {};
+    QFont m_cellFonts[3];
+    int m_pieces = 0; // the pieces of the design added so far
 };

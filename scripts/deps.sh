@@ -4,7 +4,8 @@
 set -eu
 
 # The toolkit's Russian catalogue is built into the program.
-build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n"
+build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+       libfontconfig-dev"
 # The program draws its captions in faces that show Latin and Cyrillic.
 run="fonts-liberation2 fonts-dejavu-core"
 # A real X server with a window manager and its command-line client, the reference data the

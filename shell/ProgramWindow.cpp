@@ -31,6 +31,16 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
         WindowRegistry::forget(this);
 }
 
+void ProgramWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Once, at the first paint on screen: the work ahead waits until the pupil sees this window.
+    if (m_plan && isVisible()) {
+        Preparation::afterPaint(this, m_next, m_plan);
+        m_plan = nullptr;
+    }
+}
+
 void ProgramWindow::setTabRing(std::initializer_list<QWidget *> order)
 {
     QWidget *previous = nullptr;

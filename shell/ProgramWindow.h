@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ErrorReport.h"
+#include "shell/Preparation.h"
 #include "shell/WindowId.h"
 #include "widgets/GraphicButton.h"
 #include "widgets/Twips.h"
@@ -69,6 +70,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    // The window that a click on this one opens next: it is built ahead once this window has
+    // been painted (Preparation).
+    template<class W>
+    void prepareNext()
+    {
+        m_next = W::id;
+        m_plan = &Preparation::plan<W>;
+    }
 
     // Connects a control's click (a button's, a table cell's) to a handler of the window,
     // through the error report.
@@ -108,4 +119,6 @@ protected:
 
 private:
     WindowId m_id;
+    WindowId m_next = WindowId::Start;
+    Preparation::Plan m_plan = nullptr;
 };

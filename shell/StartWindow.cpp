@@ -59,6 +59,7 @@ StartWindow::StartWindow()
     for (std::size_t i = 0; i < std::size(buttons); ++i)
         made[i] = addButton(buttons[i]);
     setTabRing({made[0], made[3], made[2], made[1]});
+    prepareNext<TablicaWindow>();
 }
 
 void StartWindow::Kommanda1_Click()

@@ -137,6 +137,7 @@ void WindowRegistry::eventFinished()
         return;
     destroyRetired();
     checkEnd();
+    Preparation::settle();
 }
 
 bool WindowRegistry::isEmpty()
@@ -168,6 +169,7 @@ void WindowRegistry::endProgram(int status)
         return;
     s_ended = true;
     s_endStatus = status;
+    Preparation::drop();
     for (int i = 0; i < windowCount; ++i)
         close(WindowId(i));
     exitHandler()(status);
@@ -180,6 +182,7 @@ void WindowRegistry::setExitHandler(ExitHandler handler)
 
 void WindowRegistry::reset()
 {
+    Preparation::drop();
     for (QPointer<ProgramWindow> &slot : s_slots) {
         delete slot.data();
         slot.clear();

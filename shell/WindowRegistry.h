@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Preparation.h"
 #include "shell/WindowId.h"
 
 #include <QPointer>
@@ -25,13 +26,16 @@ class WindowRegistry
 {
 public:
     // Create on first use: the window in W's slot, built hidden from its design if the slot is
-    // empty. Every read or write of a control goes through here.
+    // empty. Every read or write of a control goes through here. A window built ahead from its
+    // design and untouched since (Preparation) is that new window.
     template<class W>
     static W *window()
     {
         if (ProgramWindow *existing = instance(W::id))
             return static_cast<W *>(existing);
-        W *created = new W;
+        W *created = static_cast<W *>(Preparation::take(W::id));
+        if (!created)
+            created = new W;
         put(W::id, created);
         return created;
     }

@@ -2,6 +2,7 @@
 // that has all of its glyphs, and the windows keep their design geometry at any scale factor.
 // The scale comes from QT_SCALE_FACTOR; the build runs this program at several factors.
 #include "TestSupport.h"
+#include "platform/FontMatch.h"
 #include "shell/HelpWindow.h"
 #include "shell/StartWindow.h"
 #include "widgets/FontBook.h"
@@ -92,6 +93,8 @@ private slots:
     void programFonts();
     void toolkitWidgetsUseTheProgramFont_data();
     void toolkitWidgetsUseTheProgramFont();
+    void engineSettingsAsFromEveryFace_data();
+    void engineSettingsAsFromEveryFace();
 
     void geometryAtTheScale_data();
     void geometryAtTheScale();
@@ -312,6 +315,29 @@ void FontsTest::captionsFit()
                                 .arg(scaleFactor())));
     // One line: none of these captions needs to wrap.
     QVERIFY(needed.height() < 2 * QFontMetrics(button->captionFont(), button).lineSpacing());
+}
+
+void FontsTest::engineSettingsAsFromEveryFace_data()
+{
+    QTest::addColumn<double>("pixelSize");
+    QTest::newRow("the default font, 10 px") << 10.0;
+    QTest::newRow("a fitted table symbol, 19.667 px") << 19.667;
+    QTest::newRow("the card's symbol, 59 px") << 59.0;
+}
+
+void FontsTest::engineSettingsAsFromEveryFace()
+{
+    // The settings of a font engine, matched among the faces of its file only, are those of the
+    // match over every installed face, for every face there is.
+#ifndef Q_OS_LINUX
+    QSKIP("only the toolkit on Linux matches its font engines through fontconfig");
+#endif
+    QFETCH(double, pixelSize);
+    const QList<QPair<QString, int>> faces = FontMatch::installedFaces();
+    QVERIFY(!faces.isEmpty());
+    for (const auto &[file, index] : faces)
+        QVERIFY2(FontMatch::agreesWithFullMatch(file, index, pixelSize),
+                 qPrintable(QStringLiteral("%1, face %2").arg(file).arg(index)));
 }
 
 CHEMREF_TEST_MAIN(FontsTest)

@@ -2,6 +2,7 @@
 
 #include "platform/ErrorOutput.h"
 #include "platform/FontHint.h"
+#include "platform/FontMatch.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -121,6 +122,7 @@ bool FontBook::cyrillicInstalled()
 
 void FontBook::installDefaultFont()
 {
+    FontMatch::install();
     // Without such a face every Russian text is blank or a row of boxes. The program still
     // works, so it says what is wrong and goes on.
     static bool told = false;

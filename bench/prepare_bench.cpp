@@ -1,0 +1,199 @@
+// The work the program does ahead, measured in the program itself on a real X server (xcb):
+// one process per sample, since the work ahead is done once per process with cold caches.
+//
+//   prepare_bench DELAY_MS   shows the welcome window as the program does; from its first
+//                            paint on, until the work ahead is complete, times every event the
+//                            event loop delivers ("prepare.slice.max": the longest one, in ms;
+//                            "prepare.events": how many it delivered; "prepare.done": from the
+//                            paint until the work is complete). DELAY_MS after the paint, another
+//                            thread clicks through XTest on a bare spot of the window, where a
+//                            click does nothing ("prepare.click": until the press reaches the
+//                            window), and asks for a repaint of the window ("prepare.repaint":
+//                            until it is painted). A DELAY_MS beyond the work gives the same delays
+//                            with the program idle.
+//
+// "Painted" is when the dispatch of the event in which the window's widgets got their paint
+// events has returned. Times are CLOCK_MONOTONIC.
+
+#include "shell/ChemApplication.h"
+#include "shell/Preparation.h"
+#include "shell/StartWindow.h"
+#include "shell/WindowRegistry.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+class BenchApplication : public ChemApplication
+{
+public:
+    using ChemApplication::ChemApplication;
+
+    QWidget *start = nullptr;
+    double paintedAt = -1; // the first paint of the welcome window
+    double pressAt = -1; // the press on it
+    std::atomic<double> repaintAsked{-1};
+    double repaintedAt = -1;
+    double longest = 0;
+    int events = 0; // delivered while the work ahead was under way
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        const bool paintsStart = event->type() == QEvent::Paint && receiver == start;
+        const bool pressesStart = event->type() == QEvent::MouseButtonPress && receiver == start;
+        const bool outermost = m_depth == 0;
+        const double from = outermost ? nowMs() : 0;
+        ++m_depth;
+        const bool handled = ChemApplication::notify(receiver, event);
+        --m_depth;
+        if (pressesStart && pressAt < 0)
+            pressAt = from > 0 ? from : nowMs();
+        if (paintsStart)
+            m_painting = true;
+        if (outermost) {
+            const double to = nowMs();
+            if (paintedAt >= 0 && Preparation::busy()) {
+                longest = qMax(longest, to - from);
+                ++events;
+            }
+            if (m_painting) {
+                m_painting = false;
+                if (paintedAt < 0)
+                    paintedAt = to;
+                else if (repaintAsked >= 0 && repaintedAt < 0)
+                    repaintedAt = to;
+            }
+        }
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+    bool m_painting = false;
+};
+
+BenchApplication *app()
+{
+    return static_cast<BenchApplication *>(QCoreApplication::instance());
+}
+
+// Runs the event loop, which sleeps while there is nothing to do as the program's does, until
+// done() holds; a check every 2 ms is the only event of its own.
+void processUntil(const std::function<bool()> &done, int ms)
+{
+    QEventLoop loop;
+    QDeadlineTimer deadline(ms);
+    QTimer check;
+    check.setInterval(2);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    if (done())
+        return;
+    check.start();
+    loop.exec();
+}
+
+// A press and release through the X server at a point of the root window, as a pupil's click
+// arrives: through the server and Qt's own connection and reader thread.
+class Clicker
+{
+public:
+    Clicker()
+        : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (!xcb_connection_has_error(m_c)) {
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+            xcb_get_extension_data(m_c, &xcb_test_id);
+        }
+    }
+    ~Clicker() { xcb_disconnect(m_c); }
+
+    void click(int x, int y)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x),
+                            int16_t(y), 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_c);
+    }
+
+    // A round trip: the server has then taken the input.
+    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+private:
+    xcb_connection_t *m_c;
+    xcb_window_t m_root = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchApplication application(argc, argv);
+    WindowRegistry::setExitHandler([](int) {});
+    const double delay = argc > 1 ? std::atof(argv[1]) : 5;
+
+    StartWindow *start = WindowRegistry::show<StartWindow>();
+    app()->start = start;
+    processUntil([] { return app()->paintedAt >= 0; }, 10000);
+    if (app()->paintedAt < 0) {
+        std::fprintf(stderr, "prepare_bench: the welcome window was not painted\n");
+        return 1;
+    }
+    // Right of the buttons: the bare window, where a press does nothing.
+    const QPoint spot = start->mapToGlobal(QPoint(start->width() - 3, start->height() / 2));
+    const double due = app()->paintedAt + delay;
+    std::atomic<double> clickSent{-1};
+    QThread *clicker = QThread::create([&] {
+        Clicker input;
+        while (nowMs() < due)
+            ;
+        clickSent = nowMs();
+        input.click(spot.x(), spot.y());
+        input.sync();
+        // The repaint is asked for a little later, so that the two do not queue behind each other.
+        const double repaintDue = nowMs() + 0.5;
+        while (nowMs() < repaintDue)
+            ;
+        QMetaObject::invokeMethod(
+                start, [start] { start->update(); }, Qt::QueuedConnection);
+        app()->repaintAsked = repaintDue;
+    });
+    clicker->start();
+    processUntil([] { return !Preparation::busy(); }, 10000);
+    const double done = nowMs();
+    processUntil([] { return app()->pressAt >= 0 && app()->repaintedAt >= 0; }, 5000);
+    clicker->wait();
+    delete clicker;
+
+    std::printf("prepare.done %.4f\n", done - app()->paintedAt);
+    std::printf("prepare.slice.max %.4f\n", app()->longest);
+    std::printf("prepare.events %d\n", app()->events);
+    if (app()->pressAt >= 0)
+        std::printf("prepare.click %.4f\n", app()->pressAt - clickSent);
+    if (app()->repaintedAt >= 0)
+        std::printf("prepare.repaint %.4f\n", app()->repaintedAt - app()->repaintAsked);
+    std::fflush(stdout);
+    WindowRegistry::reset();
+    return 0;
+}

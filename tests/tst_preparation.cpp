@@ -1,0 +1,305 @@
+// The work done ahead while the pupil reads: the table built while the welcome window is on
+// screen and the card built while the table is, are no windows of the program until a click
+// shows them. The program ends without them, they go when the window that asked for them goes,
+// and the window a click shows is the window its design makes, whenever the click comes.
+#include "TestSupport.h"
+#include "reference/CellEditor.h"
+#include "reference/ElementCell.h"
+#include "reference/ElementWindow.h"
+#include "reference/TablicaWindow.h"
+#include "shell/Preparation.h"
+#include "shell/ProgramWindow.h"
+#include "shell/StartWindow.h"
+#include "widgets/GraphicButton.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// How far the work ahead has come when the pupil clicks.
+enum class Progress { NotBegun, Halfway, Done };
+
+// Every window object of the program that exists, in the registry or not, by name, sorted;
+// with the one being built ahead now or without it.
+QStringList windowObjects(bool withPending = true)
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ProgramWindow *>(w) && (withPending || w != Preparation::pending()))
+            names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// Runs the event loop until the work ahead has come so far; false after five seconds.
+bool reach(Progress progress)
+{
+    QDeadlineTimer deadline(5000);
+    for (;;) {
+        const bool halfway = Preparation::pending() && Preparation::busy();
+        const bool done = Preparation::pending() && !Preparation::busy();
+        if (progress == Progress::NotBegun || (progress == Progress::Halfway && halfway)
+            || (progress == Progress::Done && done))
+            return true;
+        if (deadline.hasExpired() || (progress == Progress::Halfway && done))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// The welcome window, shown and on screen, with the work ahead as far as asked.
+StartWindow *startAt(Progress progress)
+{
+    StartWindow *start = WindowRegistry::show<StartWindow>();
+    if (!QTest::qWaitForWindowExposed(start) || !reach(progress))
+        return nullptr;
+    return start;
+}
+
+// What a window's design gives each control, in the order of the window's children, and the tab
+// order of the controls.
+QStringList designOf(const QWidget *window)
+{
+    QStringList lines;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (qobject_cast<const CellEditor *>(w) || !w->parentWidget()
+            || w->parentWidget() != window)
+            continue;
+        QString text;
+        if (const auto *cell = qobject_cast<const ElementCell *>(w))
+            text = cell->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        else if (const auto *box = qobject_cast<const QPlainTextEdit *>(w))
+            text = box->toPlainText();
+        const QRect g = w->geometry();
+        lines << QStringLiteral(
+                         "%1 %2 %3,%4 %5x%6 [%7] font %8 base %9 text %10 tip %11 %12 %13 %14")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height())
+                         .arg(text, w->font().toString(), w->palette().color(QPalette::Base).name(),
+                              w->palette().color(QPalette::Text).name(), w->toolTip())
+                         .arg(w->isEnabled())
+                         .arg(int(w->cursor().shape()))
+                         .arg(int(w->focusPolicy()));
+    }
+    QString ring;
+    const QWidget *w = window;
+    for (int i = 0; i < 400; ++i) {
+        w = w->nextInFocusChain();
+        if (w == window)
+            break;
+        // The design's controls; the line edit a used cell lays over itself stands for the cell.
+        if (w->parentWidget() == window)
+            ring += w->objectName() + u' ';
+    }
+    lines << ring;
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Progress)
+
+class PreparationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::reset(); }
+    void cleanup() { TestSupport::reset(); }
+
+    void workAheadIsNoWindow();
+    void exitWhileWorkingAhead_data();
+    void exitWhileWorkingAhead();
+    void tableShownIsTheDesign_data();
+    void tableShownIsTheDesign();
+    void tableOpenedAgainIsNew();
+    void tableTakenEarlyClosesAtOnce();
+    void cardBuiltAheadIsFilled();
+    void workAheadGoesWithItsWindow_data();
+    void workAheadGoesWithItsWindow();
+};
+
+void PreparationTest::workAheadIsNoWindow()
+{
+    QVERIFY(startAt(Progress::Done));
+    const ProgramWindow *table = Preparation::pending();
+    QVERIFY(qobject_cast<const TablicaWindow *>(table));
+    QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
+    QCOMPARE(TestSupport::openWindows(), QStringList{"start"});
+    QVERIFY(!WindowRegistry::find<TablicaWindow>());
+    // Never on screen: no native window, so nothing the window manager, a task bar or a screen
+    // reader could list.
+    QVERIFY(!table->isVisible());
+    QVERIFY(!table->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!table->windowHandle());
+}
+
+void PreparationTest::exitWhileWorkingAhead_data()
+{
+    QTest::addColumn<Progress>("progress");
+    QTest::addColumn<bool>("closeBox"); // else "Выход!"
+
+    QTest::newRow("Выход! before the work has begun") << Progress::NotBegun << false;
+    QTest::newRow("Выход! halfway through") << Progress::Halfway << false;
+    QTest::newRow("Выход! with the table built ahead") << Progress::Done << false;
+    QTest::newRow("close box halfway through") << Progress::Halfway << true;
+    QTest::newRow("close box with the table built ahead") << Progress::Done << true;
+}
+
+void PreparationTest::exitWhileWorkingAhead()
+{
+    QFETCH(Progress, progress);
+    QFETCH(bool, closeBox);
+
+    StartWindow *start = startAt(progress);
+    QVERIFY(start);
+    if (closeBox)
+        start->close();
+    else
+        TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда2"));
+    // At once: the end follows the click, whatever was under way.
+    QVERIFY(TestSupport::ended());
+    QCOMPARE(TestSupport::endStatus(), 0);
+    QVERIFY(!Preparation::busy());
+    QVERIFY(!Preparation::pending());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windowObjects(), QStringList());
+}
+
+void PreparationTest::tableShownIsTheDesign_data()
+{
+    QTest::addColumn<Progress>("progress");
+
+    QTest::newRow("clicked before the work has begun") << Progress::NotBegun;
+    QTest::newRow("clicked halfway through") << Progress::Halfway;
+    QTest::newRow("clicked with the table built ahead") << Progress::Done;
+}
+
+void PreparationTest::tableShownIsTheDesign()
+{
+    QFETCH(Progress, progress);
+
+    StartWindow *start = startAt(progress);
+    QVERIFY(start);
+    const QPointer<const ProgramWindow> ahead = Preparation::pending();
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    auto *table = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(TestSupport::existingWindows(), QStringList{"Tablica"});
+    if (ahead) // what was built ahead is what the pupil gets, finished if need be
+        QCOMPARE(static_cast<const ProgramWindow *>(table), ahead.data());
+    QCOMPARE(table->geometry(), QRect(4, 30, 760, 440));
+    QTRY_COMPARE(TestSupport::focusedControl(table), table->cell(1));
+
+    TablicaWindow fromDesign;
+    QCOMPARE(designOf(table), designOf(&fromDesign));
+}
+
+void PreparationTest::tableOpenedAgainIsNew()
+{
+    StartWindow *start = startAt(Progress::Done);
+    QVERIFY(start);
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    QPointer<TablicaWindow> first = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(first);
+    QLineEdit *fe = first->cell(26)->lineEdit();
+    fe->setFocus();
+    QTest::keyClicks(fe, "xyz");
+    first->move(first->pos() + QPoint(40, 40));
+    TestSupport::click(TestSupport::control<QAbstractButton>(first, "End"));
+
+    start = WindowRegistry::find<StartWindow>();
+    QVERIFY(start && QTest::qWaitForWindowExposed(start) && reach(Progress::Done));
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    QTRY_VERIFY(first.isNull());
+    auto *second = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(second);
+    QCOMPARE(second->cell(26)->text(), QStringLiteral("Fe"));
+    QCOMPARE(second->geometry(), QRect(4, 30, 760, 440));
+}
+
+void PreparationTest::tableTakenEarlyClosesAtOnce()
+{
+    // Taken halfway, the table is drawn on while it is mapped; closed before it was ever painted,
+    // it goes as any closed window does, and the drawing with it.
+    StartWindow *start = startAt(Progress::Halfway);
+    QVERIFY(start);
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    QPointer<TablicaWindow> table = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(table);
+    QVERIFY(!Preparation::pending());
+    TestSupport::click(TestSupport::control<QAbstractButton>(table, "End"));
+    QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
+    QTRY_VERIFY(table.isNull());
+    QCOMPARE(windowObjects(false), QStringList{"start"});
+}
+
+void PreparationTest::cardBuiltAheadIsFilled()
+{
+    auto *table = WindowRegistry::show<TablicaWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(table) && reach(Progress::Done));
+    const QPointer<const ProgramWindow> ahead = Preparation::pending();
+    QVERIFY(qobject_cast<const ElementWindow *>(ahead.data()));
+    QCOMPARE(TestSupport::existingWindows(), QStringList{"Tablica"});
+
+    ElementWindow *card = TestSupport::clickCell(26);
+    QVERIFY(card && card->isVisible());
+    QCOMPARE(static_cast<const ProgramWindow *>(card), ahead.data());
+    QCOMPARE(card->num()->text(), QStringLiteral("26"));
+    QCOMPARE(card->sig()->text(), QStringLiteral("Fe"));
+    QCOMPARE(card->nam()->text(), QStringLiteral("Железо"));
+    QVERIFY(card->inf()->toPlainText().startsWith(QStringLiteral("Ferrum(лат.) (Fe)")));
+    QCOMPARE(card->geometry(), QRect(236, 125, 272, 358));
+    QTRY_COMPARE(TestSupport::focusedControl(card)->objectName(), QStringLiteral("Комманда1"));
+    QCOMPARE(TestSupport::existingWindows(), QStringList({"Element", "Tablica"}));
+}
+
+void PreparationTest::workAheadGoesWithItsWindow_data()
+{
+    QTest::addColumn<QString>("window"); // the window whose close drops the work ahead
+    QTest::addColumn<QString>("button"); // empty: its close box
+    QTest::addColumn<QStringList>("left"); // the windows that exist afterwards
+
+    QTest::newRow("Помощь! on start") << "start"
+                                      << "Комманда3" << QStringList{"Help"};
+    QTest::newRow("Тесты on start") << "start"
+                                    << "Test" << QStringList{"Menu"};
+    QTest::newRow("Выход on the table") << "Tablica"
+                                        << "End" << QStringList{"start"};
+    QTest::newRow("the table's close box") << "Tablica" << QString() << QStringList();
+}
+
+void PreparationTest::workAheadGoesWithItsWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QStringList, left);
+
+    ProgramWindow *asking = window == QLatin1String("start")
+            ? static_cast<ProgramWindow *>(WindowRegistry::show<StartWindow>())
+            : WindowRegistry::show<TablicaWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(asking) && reach(Progress::Done));
+    QPointer<const ProgramWindow> ahead = Preparation::pending();
+    QVERIFY(ahead);
+    if (button.isEmpty())
+        asking->close();
+    else
+        TestSupport::click(TestSupport::control<QAbstractButton>(asking, button));
+    QTRY_VERIFY(ahead.isNull());
+    QCOMPARE(TestSupport::existingWindows(), left);
+    // The welcome window, shown again, may have begun a new table meanwhile.
+    QCOMPARE(windowObjects(false), left);
+}
+
+CHEMREF_TEST_MAIN(PreparationTest)
+#include "tst_preparation.moc"
