@@ -6,6 +6,11 @@
 #include "shell/Module.h"
 #include "shell/WindowRegistry.h"
 
+#include <QAccessible>
+#include <QApplication>
+
+#include <algorithm>
+
 namespace {
 
 enum { Tema, Vopros, AnsA, AnsC, AnsB, AnsD, End };
@@ -95,6 +100,25 @@ void TestWindow::describeQuestion()
                                        ansB()->text(), ansC()->text());
     for (GraphicButton *answer : m_answers)
         answer->setAccessibleDescription(whole);
+    announceQuestion();
+}
+
+void TestWindow::announceQuestion()
+{
+    // Orca 43 speaks neither a new name nor a new description of the control in focus as Qt 6.4
+    // sends them (the event carries the object, not the text), and it ignores a focus event for
+    // the object it has in focus already. So the answer in focus becomes a new object to
+    // assistive technology, and its focus is told again: Orca presents it in full, the answer
+    // and then its description, the new question with its answers. The focus itself stays.
+    // Without assistive technology there is no one to tell, and nothing is made anew.
+    QWidget *focused = QApplication::focusWidget();
+    if (!QAccessible::isActive() || !focused
+        || std::find(std::begin(m_answers), std::end(m_answers), focused) == std::end(m_answers))
+        return;
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(focused))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TestWindow::answer(int letter)

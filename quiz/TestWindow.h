@@ -34,6 +34,7 @@ private:
     static void answer(int letter);
     // The question and its answers, for screen readers.
     void describeQuestion();
+    void announceQuestion();
 
     GraphicButton *m_tema;
     GraphicButton *m_vopros;
