@@ -43,7 +43,8 @@ QUESTIONS = [
     "10) Каково химическое количество серной кислоты",
 ]
 CELLS = {1: "№1 - Водород", 2: "№2 - Гелий", 3: "№3 - Литий", 4: "№4 - Бериллий",
-         5: "№5 - Бор", 12: "№12 - Магний", 13: "№13 - Алюминий", 31: "№31 - Галлий"}
+         5: "№5 - Бор", 11: "№11 - Натрий", 12: "№12 - Магний", 13: "№13 - Алюминий",
+         31: "№31 - Галлий"}
 CARDS = {1: "Водород, H, № 1", 2: "Гелий, He, № 2"}
 
 failures = []
@@ -61,6 +62,8 @@ class Transcript:
     """Orca's debug log, read as it grows: what it said and the events it received."""
 
     LINE = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
+    # An event Orca received from the program.
+    EVENT = re.compile(r"^EVENT MANAGER: (\S+) for \[.*\] in \[application \| chemref\]")
     # The text in quotes, then the voice's settings when they are not the default ones.
     SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?$")
 
@@ -101,6 +104,11 @@ class Transcript:
     def mark(self):
         self.read()
         return len(self.speech), len(self.lines)
+
+    def events_since(self, mark):
+        self.read()
+        found = (self.EVENT.match(text) for _, text in self.lines[mark[1]:])
+        return [m.group(1) for m in found if m]
 
     def said_since(self, mark):
         self.read()
@@ -166,8 +174,10 @@ def wait_active(name, timeout=10.0):
     return False
 
 
-def step(what, key_names, expected, timeout=STEP_TIMEOUT):
-    """Presses keys once Orca has settled and checks that it says each expected text."""
+def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
+    """Presses keys once Orca has settled and checks that it says each expected text; with
+    one_focus, also that the program told one focus, and no more text, caret and selection
+    events than a plain line edit (a selection and a caret move)."""
     transcript.settle()
     mark = transcript.mark()
     if key_names:
@@ -179,6 +189,16 @@ def step(what, key_names, expected, timeout=STEP_TIMEOUT):
                  % (what, text, transcript.said_since(mark)))
             ok = False
             timeout = 0.5  # the rest has had its time
+    if one_focus:
+        transcript.settle()
+        events = transcript.events_since(mark)
+        focus = events.count("focus:")
+        text = [e for e in events if e.startswith("object:text-")]
+        print("%s: %d events: %s" % (what, len(events), ", ".join(events)), flush=True)
+        if focus != 1 or len(text) > 2:
+            fail("%s: %d focus events and %d of text, caret and selection (%s)"
+                 % (what, focus, len(text), ", ".join(events)))
+            ok = False
     return ok
 
 
@@ -246,9 +266,9 @@ try:
 
     # The table: H has the focus when it opens; each cell is heard on every visit.
     step("the table opens", ["Return"], [TABLE, CELLS[1]])
-    step("Tab to He", ["Tab"], [CELLS[2]])
+    step("Tab to He", ["Tab"], [CELLS[2]], one_focus=True)
     step("Tab to Li", ["Tab"], [CELLS[3]])
-    step("Shift+Tab back to He, its second visit", ["shift+Tab"], [CELLS[2]])
+    step("Shift+Tab back to He, its second visit", ["shift+Tab"], [CELLS[2]], one_focus=True)
     step("Shift+Tab back to H, its second visit", ["shift+Tab"], [CELLS[1]])
     step("where am I on H", ["KP_Enter"], [CELLS[1]])
 
@@ -260,14 +280,16 @@ try:
     step("Выход on the card, back to He", ["Return"], [CELLS[2]])
     step("Shift+Tab to H", ["shift+Tab"], [CELLS[1]])
 
-    # Arrows walk the grid; Left and Right first move the caret inside the symbol.
-    step("Down from H to Li", ["Down"], [CELLS[3]])
+    # Arrows walk the grid; Left and Right first move the caret inside the symbol. A cell
+    # reached from the right has its caret at the start, and the next Left goes on.
+    step("Down from H to Li", ["Down"], [CELLS[3], "Период 2, группа I A"], one_focus=True)
     step("Right from Li to Be", ["Right"], [CELLS[4]])
     step("Right from Be over the gap to B", ["Right"], [CELLS[5]])
     step("Down from B to Al", ["Down"], [CELLS[13]])
-    step("Left from Al over the gap to Mg", ["Left"], [CELLS[12]])
-    step("Up from Mg to Be", ["Up"], [CELLS[4]])
-    step("Left and Left from Be to Li", ["Left", "Left"], [CELLS[3]])
+    step("Left, Left: to the start of Al, then over the gap to Mg", ["Left", "Left"],
+         [CELLS[12]])
+    step("Left from Mg to Na", ["Left"], [CELLS[11]])
+    step("Up from Na to Li", ["Up"], [CELLS[3]])
     step("Up from Li to H", ["Up"], [CELLS[1]])
 
     # Fast Tabs, five a second: Orca follows and is silent soon after the last key.
