@@ -306,6 +306,9 @@ try:
         said = [(when, text) for when, text in transcript.speech[mark[0]:]]
         late = [(when, text) for when, text in said
                 if (when - last_key).total_seconds() > FLOOD_QUIET]
+        quiet_after = max([(when - last_key).total_seconds() for when, _ in said] + [0.0])
+        print("30 fast %s: the last speech %.1f s after the last key" % (direction, quiet_after),
+              flush=True)
         if late:
             fail("30 fast %s: Orca still spoke %.1f s after the last key (%d lines later "
                  "than %.0f s)" % (direction, (late[-1][0] - last_key).total_seconds(),
