@@ -356,10 +356,10 @@ finally:
         pass
 
 transcript.read()
+print("\nWhat Orca said (its debug log: %s):" % log_path)
+for when, text in transcript.speech:
+    print("  %s  %s" % (when.strftime("%H:%M:%S.%f")[:-3], text))
 if failures:
-    print("\nWhat Orca said (its debug log: %s):" % log_path)
-    for when, text in transcript.speech:
-        print("  %s  %s" % (when.strftime("%H:%M:%S.%f")[:-3], text))
     print("\n%d failed checks" % len(failures))
     sys.exit(1)
 shutil.rmtree(home, ignore_errors=True)
