@@ -3,91 +3,81 @@
 #include "reference/CellEditor.h"
 #include "reference/ElementCell.h"
 #include "reference/TablicaWindow.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/AccessibleFactory.h"
 
 #include <QLineEdit>
 
 namespace {
 
-QAccessible::UpdateHandler s_next = nullptr;
-
-void forward(QAccessibleEvent *event)
-{
-    // The toolkit hands an event to the installed handler or, without one, to its bridge.
-    const QAccessible::UpdateHandler relay = QAccessible::installUpdateHandler(s_next);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(relay);
-}
-
-void relay(QAccessibleEvent *event)
+// The events of a cell's line edit go out as the cell's.
+bool relay(QAccessibleEvent *event)
 {
     QObject *object = event->object();
     ElementCell *cell = object && object->isWidgetType()
             ? qobject_cast<ElementCell *>(object->parent())
             : nullptr;
-    if (!cell) {
-        forward(event);
-        return;
-    }
-    // The cell's line edit: while it is being laid over the cell, what it raises (its text, its
-    // caret, its first focus) is no news; the cell's own focus follows.
+    if (!cell)
+        return false;
+    // While the line edit is being laid over the cell, what it raises (its text, its caret, its
+    // first focus) is no news; the cell's own focus follows.
     if (cell->isLayingEditor())
-        return;
+        return true;
     const auto *editor = qobject_cast<const CellEditor *>(object);
     const bool quiet = editor && editor->isQuiet();
     switch (event->type()) {
     case QAccessible::Focus: {
         QAccessibleEvent asCell(cell, QAccessible::Focus);
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::TextCaretMoved: {
         // The caret and selection that a line edit sets as it takes the focus are read with
         // the focus (a plain line edit raises them as well).
         if (quiet)
-            return;
+            return true;
         QAccessibleTextCursorEvent asCell(
                 cell, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::TextSelectionChanged: {
         if (quiet)
-            return;
+            return true;
         const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
         QAccessibleTextSelectionEvent asCell(cell, selection->selectionStart(),
                                              selection->selectionEnd());
         asCell.setCursorPosition(selection->cursorPosition());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::TextInserted: {
         const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
         QAccessibleTextInsertEvent asCell(cell, insert->changePosition(), insert->textInserted());
         asCell.setCursorPosition(insert->cursorPosition());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::TextRemoved: {
         const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
         QAccessibleTextRemoveEvent asCell(cell, remove->changePosition(), remove->textRemoved());
         asCell.setCursorPosition(remove->cursorPosition());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::TextUpdated: {
         const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
         QAccessibleTextUpdateEvent asCell(cell, update->changePosition(), update->textRemoved(),
                                           update->textInserted());
         asCell.setCursorPosition(update->cursorPosition());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::StateChanged: {
         QAccessibleStateChangeEvent asCell(
                 cell, static_cast<QAccessibleStateChangeEvent *>(event)->changedStates());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     case QAccessible::ObjectCreated:
     case QAccessible::ObjectDestroyed:
@@ -97,11 +87,11 @@ void relay(QAccessibleEvent *event)
     case QAccessible::ParentChanged:
     case QAccessible::LocationChanged:
         // The cell stays where it is, whatever its line edit does.
-        return;
+        return true;
     default: {
         QAccessibleEvent asCell(cell, event->type());
-        forward(&asCell);
-        return;
+        AccessibleEvents::forward(&asCell);
+        return true;
     }
     }
 }
@@ -124,9 +114,7 @@ QAccessibleInterface *make(const QString &className, QObject *object)
 void ElementCellAccessible::install()
 {
     AccessibleFactory::add(&make);
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&relay);
-    if (before != &relay)
-        s_next = before;
+    AccessibleEvents::add(&relay);
 }
 
 ElementCellAccessible::ElementCellAccessible(QWidget *widget, ElementCell *cell)

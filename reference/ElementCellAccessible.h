@@ -22,10 +22,8 @@ public:
     // widget is the cell or its line edit.
     ElementCellAccessible(QWidget *widget, ElementCell *cell);
 
-    // Adds the cells' maker to the program's accessible factory, and puts the relay of the line
-    // edits' events in front of the toolkit's bridge, which gets every other event unchanged;
-    // the first cell calls it. The toolkit hands events on only while assistive technology
-    // listens.
+    // Adds the cells' maker to the program's accessible factory and the relay of the line
+    // edits' events to its update handler; the first cell calls it.
     static void install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;
