@@ -4,7 +4,8 @@
 # go to the program through the X server's test extension, and each step waits until Orca has
 # said what the pupil must hear (or a few seconds have passed):
 #   - a screen reader started after the program is served;
-#   - the table: every cell focus is heard with the element's name, also on a second visit, and
+#   - the table: every cell focus is heard with the element's name, also on a second visit, as
+#     one focus event with no more text, caret and selection events than a line edit's, and
 #     "where am I" names the cell in focus;
 #   - a card opened from a cell and refilled from another one says which element it shows;
 #   - arrows walk the table as a grid;
