@@ -6,6 +6,11 @@
 #include "shell/Module.h"
 #include "shell/WindowRegistry.h"
 
+#include <QAccessible>
+#include <QApplication>
+
+#include <algorithm>
+
 namespace {
 
 enum { Tema, Vopros, AnsA, AnsC, AnsB, AnsD, End };
@@ -87,14 +92,37 @@ void TestWindow::showQuestion(int n)
 
 void TestWindow::describeQuestion()
 {
-    // After an answer the focus stays on the answer just given, which is only renamed, and a
-    // screen reader says nothing of a new name there; it does read a new description of the
-    // control in focus. So each answer describes the whole question, the answers in tab order.
+    // After an answer the focus stays on the answer just given, which is only renamed. So each
+    // answer describes the whole question, the answers in tab order, and the answer in focus is
+    // told anew with it.
     const QString whole = QStringLiteral("%1 Варианты ответа: %2; %3; %4; %5.")
                                   .arg(m_vopros->text().trimmed(), ansA()->text(), ansD()->text(),
                                        ansB()->text(), ansC()->text());
+    GraphicButton *renewed = renewFocusedAnswer();
     for (GraphicButton *answer : m_answers)
         answer->setAccessibleDescription(whole);
+    if (renewed) {
+        QAccessibleEvent focus(renewed, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+GraphicButton *TestWindow::renewFocusedAnswer()
+{
+    // Orca 43 speaks neither a new name nor a new description of the control in focus as Qt 6.4
+    // sends them (the event carries the object, not the text), and it ignores a focus event for
+    // the object it has in focus already. So the answer in focus becomes a new object to
+    // assistive technology before it gets its new description, and its focus is told again:
+    // Orca presents it in full, the answer and then its description, the new question with its
+    // answers. The focus itself stays. Without assistive technology there is no one to tell,
+    // and nothing is made anew.
+    QWidget *focused = QApplication::focusWidget();
+    const auto found = std::find(std::begin(m_answers), std::end(m_answers), focused);
+    if (!QAccessible::isActive() || !focused || found == std::end(m_answers))
+        return nullptr;
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(focused))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    return *found;
 }
 
 void TestWindow::answer(int letter)

@@ -34,6 +34,8 @@ private:
     static void answer(int letter);
     // The question and its answers, for screen readers.
     void describeQuestion();
+    // The answer in focus made a new object to assistive technology, or nullptr.
+    GraphicButton *renewFocusedAnswer();
 
     GraphicButton *m_tema;
     GraphicButton *m_vopros;

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 CellEditor::CellEditor(ElementCell *cell)
     : QLineEdit(cell)
@@ -67,6 +68,16 @@ bool CellEditor::takeOver(QEvent *input)
 
 void CellEditor::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const auto key = Qt::Key(event->key());
+        const bool across = key == Qt::Key_Up || key == Qt::Key_Down
+                || (key == Qt::Key_Left && cursorPosition() == 0)
+                || (key == Qt::Key_Right && cursorPosition() == text().size());
+        if (across && m_cell->goAcross(key)) {
+            event->accept();
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QLineEdit::keyPressEvent(event);
@@ -123,11 +134,14 @@ void CellEditor::focusOutEvent(QFocusEvent *event)
     const Selection before = selection();
     // QLineEdit drops the selection when the focus moves within the window, but goes on showing
     // it when another window takes the focus.
-    QLineEdit::focusOutEvent(event);
     if (m_cell->keepsSelection()) {
+        // Dropped and put back: no change to tell.
+        const QScopedValueRollback quiet(m_quiet, true);
+        QLineEdit::focusOutEvent(event);
         select(before);
         return;
     }
+    QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason && before.length > 0) {
         // Out of sight until the window has the focus back.
         m_hidden = before;
@@ -137,7 +151,10 @@ void CellEditor::focusOutEvent(QFocusEvent *event)
 
 void CellEditor::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    {
+        const QScopedValueRollback quiet(m_quiet, true);
+        QLineEdit::focusInEvent(event);
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason)
         select(m_hidden);
     m_hidden = Selection();

@@ -2,10 +2,12 @@
 
 #include "reference/CellEditor.h"
 #include "reference/ElementCellAccessible.h"
+#include "reference/TablicaWindow.h"
 #include "widgets/LineEditLook.h"
 
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -87,12 +89,34 @@ QLineEdit *ElementCell::lineEdit()
 
 CellEditor *ElementCell::makeEditor()
 {
+    const QScopedValueRollback laying(m_laying, true);
     m_editor = new CellEditor(this);
     connect(m_editor, &CellEditor::clicked, this, &ElementCell::clicked);
     // Next to the cell in the tab order rather than at the end of the window's.
     QWidget::setTabOrder(this, m_editor);
     m_editor->show();
     return m_editor;
+}
+
+bool ElementCell::goAcross(Qt::Key direction)
+{
+    auto *table = qobject_cast<TablicaWindow *>(window());
+    if (!table)
+        return false;
+    const int next = TablicaWindow::neighbour(m_number, direction);
+    if (next == 0)
+        return false;
+    // As Tab arrives: the symbol selected, ready to be read or typed over, the caret at its end;
+    // from the right at its start, so that the next Left goes on at once, as the next Right
+    // does. That is set up before the focus, which tells it.
+    ElementCell *target = table->cell(next);
+    if (direction == Qt::Key_Left) {
+        const QScopedValueRollback quiet(target->m_laying, true);
+        QLineEdit *edit = target->lineEdit();
+        edit->setSelection(int(edit->text().size()), -int(edit->text().size()));
+    }
+    target->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void ElementCell::press()
@@ -109,7 +133,10 @@ void ElementCell::focusInEvent(QFocusEvent *event)
     // The line edit takes the focus for the same reason, so that Tab selects the symbol and a
     // click puts the caret where it was; only then is it made the cell's focus proxy, so that
     // the focus moves once, for that reason.
-    makeEditor()->setFocus(event->reason());
+    makeEditor();
+    // The cell's own focus, which the toolkit announces once this returns, is the one heard.
+    const QScopedValueRollback laying(m_laying, true);
+    m_editor->setFocus(event->reason());
     setFocusProxy(m_editor);
 }
 

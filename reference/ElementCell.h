@@ -36,6 +36,14 @@ public:
     // press action): the cell takes the focus, then reports the click.
     void press();
 
+    // The arrow keys on the cell's line edit: the focus goes to the cell that the table has next
+    // to this one in that direction, if there is one that can take it.
+    bool goAcross(Qt::Key direction);
+
+    // True while the cell lays its line edit over itself or readies it for the focus: what the
+    // line edit tells assistive technology then is not news, the cell's own focus follows.
+    bool isLayingEditor() const { return m_laying; }
+
 signals:
     void clicked();
 
@@ -55,4 +63,5 @@ private:
     QString m_text;
     int m_number;
     bool m_keepsSelection = false;
+    bool m_laying = false;
 };

@@ -2,11 +2,99 @@
 
 #include "reference/CellEditor.h"
 #include "reference/ElementCell.h"
+#include "reference/TablicaWindow.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/AccessibleFactory.h"
 
 #include <QLineEdit>
 
 namespace {
+
+// The events of a cell's line edit go out as the cell's.
+bool relay(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    ElementCell *cell = object && object->isWidgetType()
+            ? qobject_cast<ElementCell *>(object->parent())
+            : nullptr;
+    if (!cell)
+        return false;
+    // While the line edit is being laid over the cell, what it raises (its text, its caret, its
+    // first focus) is no news; the cell's own focus follows.
+    if (cell->isLayingEditor())
+        return true;
+    const auto *editor = qobject_cast<const CellEditor *>(object);
+    const bool quiet = editor && editor->isQuiet();
+    switch (event->type()) {
+    case QAccessible::Focus: {
+        QAccessibleEvent asCell(cell, QAccessible::Focus);
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextCaretMoved: {
+        // The caret and selection that a line edit sets as it takes the focus are read with
+        // the focus (a plain line edit raises them as well).
+        if (quiet)
+            return true;
+        QAccessibleTextCursorEvent asCell(
+                cell, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextSelectionChanged: {
+        if (quiet)
+            return true;
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        QAccessibleTextSelectionEvent asCell(cell, selection->selectionStart(),
+                                             selection->selectionEnd());
+        asCell.setCursorPosition(selection->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextInserted: {
+        const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent asCell(cell, insert->changePosition(), insert->textInserted());
+        asCell.setCursorPosition(insert->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent asCell(cell, remove->changePosition(), remove->textRemoved());
+        asCell.setCursorPosition(remove->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent asCell(cell, update->changePosition(), update->textRemoved(),
+                                          update->textInserted());
+        asCell.setCursorPosition(update->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::StateChanged: {
+        QAccessibleStateChangeEvent asCell(
+                cell, static_cast<QAccessibleStateChangeEvent *>(event)->changedStates());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectReorder:
+    case QAccessible::ParentChanged:
+    case QAccessible::LocationChanged:
+        // The cell stays where it is, whatever its line edit does.
+        return true;
+    default: {
+        QAccessibleEvent asCell(cell, event->type());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    }
+}
 
 QAccessibleInterface *make(const QString &className, QObject *object)
 {
@@ -26,6 +114,7 @@ QAccessibleInterface *make(const QString &className, QObject *object)
 void ElementCellAccessible::install()
 {
     AccessibleFactory::add(&make);
+    AccessibleEvents::add(&relay);
 }
 
 ElementCellAccessible::ElementCellAccessible(QWidget *widget, ElementCell *cell)
@@ -53,8 +142,13 @@ QString ElementCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return cell()->text();
     case QAccessible::Description:
-        // The tooltip is the name already; a reader would say it twice.
-        return cell()->accessibleDescription();
+        // The tooltip is the name already; a reader would say it twice. The place in the table
+        // is worked out only when asked.
+        if (!cell()->accessibleDescription().isEmpty())
+            return cell()->accessibleDescription();
+        return qobject_cast<TablicaWindow *>(cell()->window())
+                ? TablicaWindow::cellPlaceName(cell()->number())
+                : QString();
     default:
         return QAccessibleWidget::text(t);
     }
@@ -174,8 +268,55 @@ int ElementCellAccessible::offsetAtPoint(const QPoint &point) const
 
 void ElementCellAccessible::scrollToSubstring(int, int) { }
 
-QString ElementCellAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+QString ElementCellAccessible::attributes(int, int *startOffset, int *endOffset) const
 {
-    *startOffset = *endOffset = offset;
+    // One run without attributes over the whole text: a screen reader reads a line run by run.
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
+}
+
+// A cell holds one symbol, or what the pupil typed over it, on one line: every boundary but a
+// character's takes in the whole text.
+QString ElementCellAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
+{
+    const QString all = cell()->text();
+    if (offset == -1)
+        offset = int(all.size());
+    *startOffset = *endOffset = -1;
+    if (offset < 0 || offset > all.size())
+        return QString();
+    if (boundaryType == QAccessible::CharBoundary) {
+        if (offset == all.size())
+            return QString();
+        *startOffset = offset;
+        *endOffset = offset + 1;
+        return all.mid(offset, 1);
+    }
+    *startOffset = 0;
+    *endOffset = int(all.size());
+    return all;
+}
+
+QString ElementCellAccessible::textBeforeOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    if (offset == -1)
+        offset = characterCount();
+    if (boundaryType != QAccessible::CharBoundary || offset <= 0 || offset > characterCount())
+        return QString();
+    return textAtOffset(offset - 1, boundaryType, startOffset, endOffset);
+}
+
+QString ElementCellAccessible::textAfterOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    if (boundaryType != QAccessible::CharBoundary || offset < 0 || offset + 1 >= characterCount())
+        return QString();
+    return textAtOffset(offset + 1, boundaryType, startOffset, endOffset);
 }

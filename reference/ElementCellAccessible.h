@@ -11,15 +11,19 @@ class QLineEdit;
 // "SetFocus".
 //
 // The line edit that a cell lays over itself once used (CellEditor) is the same cell to a screen
-// reader: it gets an interface of this class too, which reports the cell's name, text and
-// actions and stands in the cell's place in the tree; the cell does not list it as a child.
+// reader. Asked directly, it gets an interface of this class too, which reports the cell's name,
+// text and actions; but the events the toolkit raises for it (focus, caret, selection, text) go
+// out as the cell's, so that a screen reader knows one object per cell: the one the window lists
+// among its children, which it presents on every visit and names for "where am I". The cell's
+// description says where it stands in the table ("Период 4, группа VIII B").
 class ElementCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     // widget is the cell or its line edit.
     ElementCellAccessible(QWidget *widget, ElementCell *cell);
 
-    // Adds the cells' maker to the program's accessible factory; the first cell calls it.
+    // Adds the cells' maker to the program's accessible factory and the relay of the line
+    // edits' events to its update handler; the first cell calls it.
     static void install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -46,6 +50,12 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
 
 private:
     ElementCell *cell() const { return m_cell; }

@@ -109,6 +109,12 @@ ElementWindow::ElementWindow()
                 made[Nam], made[Oks], m_inf});
 }
 
+void ElementWindow::describeElement()
+{
+    setAccessibleDescription(
+            QStringLiteral("%1, %2, № %3").arg(m_nam->text(), m_sig->text(), m_num->text()));
+}
+
 void ElementWindow::Kommanda1_Click()
 {
     WindowRegistry::close<ElementWindow>();

@@ -23,6 +23,10 @@ public:
     GraphicButton *sig() const { return m_sig; }
     GraphicButton *num() const { return m_num; }
 
+    // Tells assistive technology which element the card shows ("Железо, Fe, № 26"), as its
+    // description: the caption says "Элемент!" for every element.
+    void describeElement();
+
     void Kommanda1_Click(); // "Выход"
     void Kommanda2_Click(); // "Выход из программы!"
 

@@ -22,6 +22,8 @@ void ShowElement()
     // A new text also drops the user's edits and the undo history, and shows the first line.
     WindowRegistry::window<ElementWindow>()->inf()->setPlainText(ElementInfo.at(ElementNo));
     WindowRegistry::window<ElementWindow>()->num()->setText(toText(ElementNo));
+    // A screen reader says the card's description as the card comes to the front.
+    WindowRegistry::window<ElementWindow>()->describeElement();
     WindowRegistry::show<ElementWindow>();
 }
 

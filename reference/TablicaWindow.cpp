@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 constexpr int cellSize = 495;
@@ -174,6 +177,45 @@ constexpr TablicaWindow::ButtonDesign<TablicaWindow> exits[] = {
          .pointer = Qt::BusyCursor},
 };
 
+// The cells that take the focus: 1 to 105; 106 to 109 are disabled.
+#define CHEMREF_COUNT_CELL(n) +1
+constexpr int lastOpening = 0 CHEMREF_OPENING_CELLS(CHEMREF_COUNT_CELL);
+#undef CHEMREF_COUNT_CELL
+
+// The period numbers and the labels of rows 8 and 9 stand at the left edge.
+constexpr int rowLabelLeft = 120;
+
+// The horizontal overlap of two spans of twips.
+int overlap(int left1, int width1, int left2, int width2)
+{
+    return std::max(0, std::min(left1 + width1, left2 + width2) - std::max(left1, left2));
+}
+
+// The group header over the column of a cell at that left edge: the one it shares most with.
+const HeaderDesign *groupOver(int left)
+{
+    const HeaderDesign *best = nullptr;
+    int most = 0;
+    for (const HeaderDesign &h : headers) {
+        const int shared = overlap(left, cellSize, h.place.left, h.place.width);
+        if (std::u16string_view(h.spoken).starts_with(u"Группа") && shared > most) {
+            best = &h;
+            most = shared;
+        }
+    }
+    return best;
+}
+
+// The period number, or the row label, beside a cell at that top edge.
+const HeaderDesign *rowLabel(int top)
+{
+    for (const HeaderDesign &h : headers)
+        if (h.place.left == rowLabelLeft && top >= h.place.top
+            && top < h.place.top + h.place.height)
+            return &h;
+    return nullptr;
+}
+
 } // namespace
 
 QPoint TablicaWindow::cellPlace(int n)
@@ -229,6 +271,79 @@ QRgb TablicaWindow::cellBackground(int n)
 bool TablicaWindow::cellHasBlackText(int n)
 {
     return (n >= 37 && n <= 56) || (n >= 71 && n <= 88) || n >= 103;
+}
+
+QString TablicaWindow::cellPlaceName(int n)
+{
+    QPoint place = cellPlace(n);
+    const HeaderDesign *row = rowLabel(place.y());
+    if (!row)
+        return QString();
+    QString series;
+    if (const std::u16string_view label(row->caption); label.find(u" - ") != label.npos) {
+        // A row of the f elements ("8 - Лантаниды"): its marker ("8") stands on the cell (La,
+        // Ac) whose place in the table the whole row takes.
+        const std::u16string_view number = label.substr(0, label.find(u" - "));
+        series = staticText(label.substr(label.find(u" - ") + 3)).toLower();
+        for (const HeaderDesign &h : headers) {
+            if (h.caption != number || h.place.left == rowLabelLeft)
+                continue;
+            for (int m = 1; m <= cellCount; ++m) {
+                const QPoint p = cellPlace(m);
+                if (h.place.top >= p.y() && h.place.top < p.y() + cellSize && h.place.left >= p.x()
+                    && h.place.left < p.x() + cellSize)
+                    place = p;
+            }
+        }
+        row = rowLabel(place.y());
+    }
+    const HeaderDesign *group = groupOver(place.x());
+    if (!row || !group)
+        return QString();
+    QString name = staticText(row->spoken) + QStringLiteral(", ")
+            + staticText(group->spoken).replace(0, 1, QStringLiteral("г"));
+    if (!series.isEmpty())
+        name += QStringLiteral(", ") + series;
+    return name;
+}
+
+int TablicaWindow::neighbour(int n, Qt::Key direction)
+{
+    const QPoint from = cellPlace(n);
+    int best = 0;
+    int bestDistance = 0;
+    int bestOverlap = 0;
+    for (int m = 1; m <= lastOpening; ++m) {
+        const QPoint to = cellPlace(m);
+        int distance = 0;
+        int shared = 0;
+        switch (direction) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (to.y() != from.y())
+                continue;
+            distance = direction == Qt::Key_Left ? from.x() - to.x() : to.x() - from.x();
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            shared = overlap(from.x(), cellSize, to.x(), cellSize);
+            if (shared == 0)
+                continue;
+            distance = direction == Qt::Key_Up ? from.y() - to.y() : to.y() - from.y();
+            break;
+        default:
+            return 0;
+        }
+        if (distance <= 0)
+            continue;
+        if (best == 0 || distance < bestDistance
+            || (distance == bestDistance && shared > bestOverlap)) {
+            best = m;
+            bestDistance = distance;
+            bestOverlap = shared;
+        }
+    }
+    return best;
 }
 
 namespace {

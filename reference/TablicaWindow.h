@@ -32,6 +32,14 @@ public:
     static QRgb cellBackground(int number);
     // Whether cell n has black text set rather than the system's text colour.
     static bool cellHasBlackText(int number);
+    // Where cell n stands, read off the headers above it and the period number beside it:
+    // "Период 4, группа VIII B"; the lanthanides and actinides stand where the marker after La
+    // or Ac points from, "Период 6, группа III B, лантаниды".
+    static QString cellPlaceName(int number);
+    // The cell that an arrow key on cell n goes to: the nearest in that direction in the same
+    // row (Left, Right) or in the column it overlaps (Up, Down), past gaps and the disabled
+    // cells; 0 where there is none.
+    static int neighbour(int number, Qt::Key direction);
 
 #define CHEMREF_DECLARE_CELL_CLICK(n) void q##n##_click();
     CHEMREF_OPENING_CELLS(CHEMREF_DECLARE_CELL_CLICK)

@@ -3,6 +3,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
+#include "widgets/AccessibleEvents.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/FocusMarkStyle.h"
 #include "widgets/FontBook.h"
@@ -29,6 +30,7 @@ ChemApplication::ChemApplication(int &argc, char **argv)
     FontBook::installDefaultFont();
     installEventFilter(new ReturnPressesButton(this));
     AccessibleFactory::install();
+    AccessibleEvents::install();
     AccessibleFactory::add(&ProgramWindow::accessibleInterface);
 }
 

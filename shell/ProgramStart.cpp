@@ -2,6 +2,7 @@
 
 #include "platform/MemoryGuard.h"
 #include "platform/NoDisplayGuard.h"
+#include "platform/ScreenReaderBridge.h"
 #include "shell/ChemApplication.h"
 #include "shell/ErrorReport.h"
 #include "shell/StartWindow.h"
@@ -10,6 +11,7 @@
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
     MemoryGuard::install();
+    ScreenReaderBridge::prepare();
     NoDisplayGuard::begin();
     ChemApplication app(argc, argv);
     NoDisplayGuard::end();

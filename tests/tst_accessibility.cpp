@@ -91,6 +91,12 @@ private slots:
     void cellPressActionOpensTheCard();
     void focusedCellIsHeardAsTheCell_data();
     void focusedCellIsHeardAsTheCell();
+    void cellTellsItsPlace_data();
+    void cellTellsItsPlace();
+    void arrowsWalkTheTable_data();
+    void arrowsWalkTheTable();
+    void cardTellsWhichElement_data();
+    void cardTellsWhichElement();
     void returnPressesButtons_data();
     void returnPressesButtons();
     void keysThatPressNothing_data();
@@ -272,7 +278,9 @@ void AccessibilityTest::cellPressActionOpensTheCard()
     QVERIFY(a);
     QCOMPARE(a->text(QAccessible::Name), cell->toolTip());
     QCOMPARE(a->text(QAccessible::Value), cell->text());
-    QVERIFY(a->text(QAccessible::Description).isEmpty());
+    // The description says where the cell stands; the name is not said twice.
+    QVERIFY(a->text(QAccessible::Description).startsWith(QStringLiteral("Период ")));
+    QVERIFY(!a->text(QAccessible::Description).contains(cell->toolTip()));
     QCOMPARE(actionsOf(cell).contains(QAccessibleActionInterface::pressAction()), opens);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     auto *card = WindowRegistry::find<ElementWindow>();
@@ -325,6 +333,144 @@ void AccessibilityTest::focusedCellIsHeardAsTheCell()
     QCOMPARE(focused->parent(), accessible(table));
     QCOMPARE(accessible(cell)->childCount(), 0);
     QCOMPARE(accessible(cell)->text(QAccessible::Value), cell->text());
+}
+
+void AccessibilityTest::cellTellsItsPlace_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("place");
+
+    QTest::newRow("H, first column") << 1 << "Период 1, группа I A";
+    QTest::newRow("He, over the last column") << 2 << "Период 1, группа VIII A";
+    QTest::newRow("B, after the gap of period 2") << 5 << "Период 2, группа III A";
+    QTest::newRow("Fe, first of the triple header") << 26 << "Период 4, группа VIII B";
+    QTest::newRow("Ni, last of the triple header") << 28 << "Период 4, группа VIII B";
+    QTest::newRow("La, left of the III B column") << 57 << "Период 6, группа III B";
+    QTest::newRow("Ce, row 8") << 58 << "Период 6, группа III B, лантаниды";
+    QTest::newRow("Lu, end of row 8") << 71 << "Период 6, группа III B, лантаниды";
+    QTest::newRow("Hf, after the lanthanides") << 72 << "Период 6, группа IV B";
+    QTest::newRow("Th, row 9") << 90 << "Период 7, группа III B, актиниды";
+    QTest::newRow("105") << 105 << "Период 7, группа V B";
+    QTest::newRow("Mt, disabled") << 109 << "Период 7, группа VIII B";
+}
+
+void AccessibilityTest::cellTellsItsPlace()
+{
+    QFETCH(int, number);
+    QFETCH(QString, place);
+    auto *table = showAndWait<TablicaWindow>();
+    ElementCell *cell = table->cell(number);
+    QCOMPARE(accessible(cell)->text(QAccessible::Description), place);
+    if (cell->isEnabled()) {
+        // Also once the cell is used and its line edit has the focus.
+        cell->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(cell->hasFocus());
+        QCOMPARE(accessible(QApplication::focusWidget())->text(QAccessible::Description), place);
+    }
+}
+
+void AccessibilityTest::arrowsWalkTheTable_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("caret"); // where the caret ends when the focus stays, or -1
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Down from H to Li") << 1 << QList<int>{Qt::Key_Down} << none << 3 << -1;
+    QTest::newRow("Up from Li to H") << 3 << QList<int>{Qt::Key_Up} << none << 1 << -1;
+    QTest::newRow("Right from Be over the gap to B")
+            << 4 << QList<int>{Qt::Key_Right} << none << 5 << -1;
+    // (Left over a selected symbol goes to its start or one letter back, as the platform's line
+    // edits do; the rows leave the selection first.)
+    QTest::newRow("Left in the middle of Al moves the caret")
+            << 13 << QList<int>{Qt::Key_End, Qt::Key_Left} << none << 13 << 1;
+    QTest::newRow("Left at the start of Al: over the gap to Mg")
+            << 13 << QList<int>{Qt::Key_Home, Qt::Key_Left} << none << 12 << -1;
+    QTest::newRow("Left goes on at once from a cell it arrived at: Mg to Na")
+            << 13 << QList<int>{Qt::Key_Home, Qt::Key_Left, Qt::Key_Left} << none << 11 << -1;
+    QTest::newRow("Right through Fe, letter by letter, to Co")
+            << 26 << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << none
+            << 27 << -1;
+    QTest::newRow("Right in the middle of Fe moves the caret")
+            << 26 << QList<int>{Qt::Key_Home, Qt::Key_Right} << none << 26 << 1;
+    QTest::newRow("Down from B to Al") << 5 << QList<int>{Qt::Key_Down} << none << 13 << -1;
+    QTest::newRow("Up from B: nothing above") << 5 << QList<int>{Qt::Key_Up} << none << 5 << 1;
+    QTest::newRow("Right from He: end of the row")
+            << 2 << QList<int>{Qt::Key_Right} << none << 2 << 2;
+    QTest::newRow("Down from Ra: nothing below")
+            << 88 << QList<int>{Qt::Key_Down} << none << 88 << 2;
+    QTest::newRow("Up from La to Y") << 57 << QList<int>{Qt::Key_Up} << none << 39 << -1;
+    QTest::newRow("Down from La to Ac") << 57 << QList<int>{Qt::Key_Down} << none << 89 << -1;
+    QTest::newRow("Down from Ac to the row of the lanthanides")
+            << 89 << QList<int>{Qt::Key_Down} << none << 58 << -1;
+    QTest::newRow("Down from Hf to Ku") << 72 << QList<int>{Qt::Key_Down} << none << 104 << -1;
+    QTest::newRow("Down from Pr to Pa") << 59 << QList<int>{Qt::Key_Down} << none << 91 << -1;
+    QTest::newRow("Right from 105: only disabled cells beyond")
+            << 105 << QList<int>{Qt::Key_Right} << none << 105 << 2;
+    QTest::newRow("Down from Mo to W") << 42 << QList<int>{Qt::Key_Down} << none << 74 << -1;
+    QTest::newRow("Down from W past the disabled Sg to Pm")
+            << 74 << QList<int>{Qt::Key_Down} << none << 61 << -1;
+    QTest::newRow("Shift+Left selects in the cell")
+            << 26 << QList<int>{Qt::Key_End, Qt::Key_Left} << int(Qt::ShiftModifier) << 26 << 1;
+    QTest::newRow("Home and End stay in the cell")
+            << 26 << QList<int>{Qt::Key_Home, Qt::Key_End} << none << 26 << 2;
+    QTest::newRow("Ctrl+Right stays in the cell")
+            << 26 << QList<int>{Qt::Key_Right} << int(Qt::ControlModifier) << 26 << 2;
+}
+
+void AccessibilityTest::arrowsWalkTheTable()
+{
+    QFETCH(int, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QFETCH(int, caret);
+    auto *table = showAndWait<TablicaWindow>();
+    table->cell(from)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table->cell(from)->hasFocus());
+    const QString before = table->cell(from)->text();
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(TestSupport::focusedControl(table), table->cell(to));
+    QLineEdit *edit = table->cell(to)->lineEdit();
+    if (caret >= 0) {
+        QCOMPARE(edit->cursorPosition(), caret);
+    } else {
+        // As Tab arrives: the symbol selected, to be read or typed over.
+        QCOMPARE(edit->selectedText(), edit->text());
+        QTest::keyClicks(edit, QStringLiteral("Zz"));
+        QCOMPARE(table->cell(to)->text(), QStringLiteral("Zz"));
+    }
+    // Nothing was typed on the way.
+    QCOMPARE(table->cell(from)->text(), before);
+}
+
+void AccessibilityTest::cardTellsWhichElement_data()
+{
+    QTest::addColumn<QList<int>>("opened");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("iron") << QList<int>{26} << "Железо, Fe, № 26";
+    QTest::newRow("hydrogen, then iron on the same card")
+            << QList<int>{1, 26} << "Железо, Fe, № 26";
+    QTest::newRow("105, by the catalogue") << QList<int>{105} << "Нильсборий, Db, № 105";
+}
+
+void AccessibilityTest::cardTellsWhichElement()
+{
+    QFETCH(QList<int>, opened);
+    QFETCH(QString, description);
+    for (int n : opened) {
+        Module::ElementNo = qint16(n);
+        Module::ShowElement();
+    }
+    auto *card = WindowRegistry::find<ElementWindow>();
+    QVERIFY(card);
+    QCOMPARE(accessible(card)->text(QAccessible::Description), description);
+    QCOMPARE(card->windowTitle(), QStringLiteral("Элемент!"));
 }
 
 void AccessibilityTest::returnPressesButtons_data()

@@ -1,0 +1,367 @@
+#!/usr/bin/python3
+# A blind pupil's tour with the real screen reader: Debian's Orca runs on the session bus of the
+# test, its speech goes to a null sound device, and what it says is read from its debug log. Keys
+# go to the program through the X server's test extension, and each step waits until Orca has
+# said what the pupil must hear (or a few seconds have passed):
+#   - a screen reader started after the program is served;
+#   - the table: every cell focus is heard with the element's name, also on a second visit, as
+#     one focus event with no more text, caret and selection events than a line edit's, and
+#     "where am I" names the cell in focus;
+#   - a card opened from a cell and refilled from another one says which element it shows;
+#   - arrows walk the table as a grid;
+#   - 30 fast Tabs leave Orca silent within 2 s of the last key;
+#   - the quiz: each of the ten questions is heard, then the result.
+# Usage: check-orca.py PROGRAM   (inside xvfb-run and with-window-manager.sh, which give it an X
+# server, a window manager and a session bus of its own; /usr/bin/python3 and Debian's orca)
+import datetime
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = sys.argv[1]
+ORCA = "/usr/bin/orca"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+STEP_TIMEOUT = 5.0     # for one thing Orca must say after a key
+FLOOD_QUIET = 2.0      # Orca is silent this long after the last of the fast Tabs
+FLOOD_SETTLE = 60.0    # how long Orca is given to finish what a flood queued
+
+TABLE = "Периодическая система элементов Д. И. Менделеева"
+QUESTIONS = [
+    "1) Сколько химических элементов",
+    "2) Какой элемент используется",
+    "3) Какое из данных явлений",
+    "4) Веществом не является",
+    "5) Укажите вещество молекулярного строения",
+    "6) Укажите сложное вещество",
+    "7) Укажите простое вещество",
+    "8) Относительная формульная масса",
+    "9) Каково химическое количество метана",
+    "10) Каково химическое количество серной кислоты",
+]
+CELLS = {1: "№1 - Водород", 2: "№2 - Гелий", 3: "№3 - Литий", 4: "№4 - Бериллий",
+         5: "№5 - Бор", 11: "№11 - Натрий", 12: "№12 - Магний", 13: "№13 - Алюминий",
+         31: "№31 - Галлий"}
+CARDS = {1: "Водород, H, № 1", 2: "Гелий, He, № 2"}
+
+failures = []
+home = tempfile.mkdtemp(prefix="chemref-orca-")
+log_path = os.path.join(home, "orca-debug.log")
+started = []  # processes of this test, ended in reverse order
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, flush=True)
+
+
+class Transcript:
+    """Orca's debug log, read as it grows: what it said and the events it received."""
+
+    LINE = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
+    # An event Orca received from the program.
+    EVENT = re.compile(r"^EVENT MANAGER: (\S+) for \[.*\] in \[application \| chemref\]")
+    # The text in quotes, then the voice's settings when they are not the default ones.
+    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.rest = ""
+        self.lines = []    # (time, text) of every time-stamped line
+        self.speech = []   # (time, text) of what was said
+        self.last_growth = time.monotonic()
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return
+        if not chunk:
+            return
+        self.last_growth = time.monotonic()
+        chunk = self.rest + chunk
+        *whole, self.rest = chunk.split("\n")
+        today = datetime.date.today()
+        for line in whole:
+            m = self.LINE.match(line)
+            if not m:
+                continue
+            h, mi, s, us, text = m.groups()
+            when = datetime.datetime.combine(today, datetime.time(int(h), int(mi), int(s),
+                                                                  int(us)))
+            self.lines.append((when, text))
+            said = self.SPEECH.match(text)
+            if said:
+                self.speech.append((when, said.group(1)))
+
+    def mark(self):
+        self.read()
+        return len(self.speech), len(self.lines)
+
+    def events_since(self, mark):
+        self.read()
+        found = (self.EVENT.match(text) for _, text in self.lines[mark[1]:])
+        return [m.group(1) for m in found if m]
+
+    def said_since(self, mark):
+        self.read()
+        return [text for _, text in self.speech[mark[0]:]]
+
+    def wait_for(self, text, mark, timeout=STEP_TIMEOUT):
+        """Waits until Orca has said something that contains text since mark."""
+        end = time.monotonic() + timeout
+        while True:
+            self.read()
+            if any(text in said for _, said in self.speech[mark[0]:]):
+                return True
+            if time.monotonic() > end:
+                return False
+            time.sleep(0.05)
+
+    def settle(self, quiet=0.4, timeout=5.0):
+        """Waits until Orca's log has stopped growing for a moment."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.read()
+            if time.monotonic() - self.last_growth >= quiet:
+                return True
+            time.sleep(0.05)
+        return False
+
+
+transcript = Transcript(log_path)
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, **kwargs)
+    started.append(process)
+    return process
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def keys(*names, delay=0):
+    subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(names), check=True)
+
+
+def active_window_name():
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                           capture_output=True, text=True)
+    return found.stdout.rstrip("\n") if found.returncode == 0 else None
+
+
+def wait_active(name, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if active_window_name() == name:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
+    """Presses keys once Orca has settled and checks that it says each expected text; with
+    one_focus, also that the program told one focus, and no more text, caret and selection
+    events than a plain line edit (a selection and a caret move)."""
+    transcript.settle()
+    mark = transcript.mark()
+    if key_names:
+        keys(*key_names)
+    ok = True
+    for text in expected:
+        if not transcript.wait_for(text, mark, timeout):
+            fail("%s: Orca did not say %r; it said %r"
+                 % (what, text, transcript.said_since(mark)))
+            ok = False
+            timeout = 0.5  # the rest has had its time
+    if one_focus:
+        transcript.settle()
+        events = transcript.events_since(mark)
+        focus = events.count("focus:")
+        text = [e for e in events if e.startswith("object:text-")]
+        print("%s: %d events: %s" % (what, len(events), ", ".join(events)), flush=True)
+        if focus != 1 or len(text) > 2:
+            fail("%s: %d focus events and %d of text, caret and selection (%s)"
+                 % (what, focus, len(text), ", ".join(events)))
+            ok = False
+    return ok
+
+
+# The session of a desktop: the accessibility bus, speech through speech-dispatcher into a null
+# sound device (it stalls without a sound device), all in a home of this test's own.
+env = dict(os.environ)
+for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE",
+             "QT_ACCESSIBILITY"):
+    env.pop(name, None)
+runtime = os.path.join(home, "run")
+os.makedirs(runtime, mode=0o700)
+env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, "config"),
+           XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"),
+           QT_QPA_PLATFORM="xcb")
+with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+    asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+
+# Orca opens its debug file block-buffered; this opens it line-buffered, so that the log can be
+# read while Orca speaks. Orca also refuses to start while any other Orca of the same user runs
+# on the machine, in whatever session: this one minds only its own session.
+orca_wrapper = os.path.join(home, "orca-line-buffered.py")
+with open(orca_wrapper, "w") as wrapper:
+    wrapper.write(
+        "import builtins, runpy, sys\n"
+        "log = sys.argv[1]\n"
+        "real_open = builtins.open\n"
+        "def line_buffered(file, mode='r', buffering=-1, *args, **kwargs):\n"
+        "    if file == log and 'w' in mode:\n"
+        "        buffering = 1\n"
+        "    return real_open(file, mode, buffering, *args, **kwargs)\n"
+        "builtins.open = line_buffered\n"
+        "sys.argv = [%r, '--debug-file=' + log]\n"
+        "launcher = runpy.run_path(%r, run_name='orca_launcher')\n"
+        "launcher['main'].__globals__['otherOrcas'] = lambda: []\n"
+        "sys.exit(launcher['main']())\n" % (ORCA, ORCA))
+
+program = None
+status = 1
+try:
+    # In a fresh home the toolkits' switch is off: the bus says no screen reader is running.
+    start([BUS_LAUNCHER, "--launch-immediately"], env=env)
+
+    # The program first, while no screen reader runs.
+    program = start([PROGRAM], env=env)
+    if not wait_active("Добро пожаловать!"):
+        raise SystemExit("FAIL: the welcome window did not become active")
+    orca = start(["/usr/bin/python3", orca_wrapper, log_path], env=env,
+                 stdout=subprocess.DEVNULL, stderr=open(os.path.join(home, "orca.err"), "w"))
+    if not transcript.wait_for("Screen reader on", (0, 0), timeout=60):
+        raise SystemExit("FAIL: Orca did not start; see " + home)
+
+    # A screen reader started after the program hears it.
+    if not step("started after the program, Tab on the welcome window", ["Tab"],
+                ["Выход!"]):
+        # Go on with a program started under the screen reader, to test the rest.
+        stop(program)
+        mark = transcript.mark()
+        program = start([PROGRAM], env=env)
+        if not wait_active("Добро пожаловать!"):
+            raise SystemExit("FAIL: the welcome window did not become active again")
+        if not transcript.wait_for("Запустить справочник!", mark):
+            raise SystemExit("FAIL: the program started under Orca is not heard either")
+    else:
+        step("welcome window, back", ["shift+Tab"], ["Запустить справочник!"])
+
+    # The table: H has the focus when it opens; each cell is heard on every visit.
+    step("the table opens", ["Return"], [TABLE, CELLS[1]])
+    step("Tab to He", ["Tab"], [CELLS[2]], one_focus=True)
+    step("Tab to Li", ["Tab"], [CELLS[3]])
+    step("Shift+Tab back to He, its second visit", ["shift+Tab"], [CELLS[2]], one_focus=True)
+    step("Shift+Tab back to H, its second visit", ["shift+Tab"], [CELLS[1]])
+    step("where am I on H", ["KP_Enter"], [CELLS[1]])
+
+    # A card and a refill: each says which element it shows; its caption stays.
+    step("Return on H opens the card", ["Return"], ["Элемент!", CARDS[1]])
+    step("Alt+Tab back to the table", ["alt+Tab"], [CELLS[1]])
+    step("Tab to He", ["Tab"], [CELLS[2]])
+    step("Return on He refills the card", ["Return"], [CARDS[2]])
+    step("Выход on the card, back to He", ["Return"], [CELLS[2]])
+    step("Shift+Tab to H", ["shift+Tab"], [CELLS[1]])
+
+    # Arrows walk the grid; Left and Right first move the caret inside the symbol. A cell
+    # reached from the right has its caret at the start, and the next Left goes on.
+    step("Down from H to Li", ["Down"], [CELLS[3], "Период 2, группа I A"], one_focus=True)
+    step("Right from Li to Be", ["Right"], [CELLS[4]])
+    step("Right from Be over the gap to B", ["Right"], [CELLS[5]])
+    step("Down from B to Al", ["Down"], [CELLS[13]])
+    step("Left, Left: to the start of Al, then over the gap to Mg", ["Left", "Left"],
+         [CELLS[12]])
+    step("Left from Mg to Na", ["Left"], [CELLS[11]])
+    step("Up from Na to Li", ["Up"], [CELLS[3]])
+    step("Up from Li to H", ["Up"], [CELLS[1]])
+
+    # Fast Tabs, five a second: Orca follows and is silent soon after the last key.
+    for direction, target in (("Tab", 31), ("shift+Tab", 1)):
+        transcript.settle()
+        mark = transcript.mark()
+        keys(*[direction] * 30, delay=200)
+        last_key = datetime.datetime.now()
+        # Until Orca has done with what the keys queued, within bounds: the cell reached, then
+        # a pause.
+        transcript.wait_for(CELLS[target], mark, timeout=FLOOD_SETTLE)
+        time.sleep(FLOOD_QUIET)
+        transcript.settle(quiet=2.0, timeout=FLOOD_SETTLE)
+        said = [(when, text) for when, text in transcript.speech[mark[0]:]]
+        late = [(when, text) for when, text in said
+                if (when - last_key).total_seconds() > FLOOD_QUIET]
+        quiet_after = max([(when - last_key).total_seconds() for when, _ in said] + [0.0])
+        print("30 fast %s: the last speech %.1f s after the last key" % (direction, quiet_after),
+              flush=True)
+        if late:
+            fail("30 fast %s: Orca still spoke %.1f s after the last key (%d lines later "
+                 "than %.0f s)" % (direction, (late[-1][0] - last_key).total_seconds(),
+                                   len(late), FLOOD_QUIET))
+        if not any(CELLS[target] in text for _, text in said):
+            fail("30 fast %s: the cell reached, %r, was not heard" % (direction, CELLS[target]))
+    step("Shift+Tab from H to the table's Выход из программы", ["shift+Tab"],
+         ["Выход из программы"])
+    step("Shift+Tab to Выход", ["shift+Tab"], ["Выход"])
+    step("Return on Выход: back to the welcome window", ["Return"],
+         ["Добро пожаловать!", "Запустить справочник!"])
+
+    # The quiz: every question is heard as it comes, then the result.
+    step("Tab to Тесты", ["Tab", "Tab", "Tab"], ["Тесты"])
+    step("Space on Тесты opens the menu", ["space"], ["Меню", "Основные понятия и законы химии"])
+    step("Return starts the test: question 1", ["Return"], [QUESTIONS[0]])
+    step("Tab to the first answer", ["Tab"], ["менее 102"])
+    for number in range(2, 11):
+        step("answer %d, then question %d" % (number - 1, number), ["Return"],
+             [QUESTIONS[number - 1]])
+    step("the tenth answer: the result", ["Return"], ["Ваш результат - 20 %"])
+    step("to the main menu", ["Tab", "Tab", "Tab", "space"], ["Добро пожаловать!"])
+    step("Tab to Выход!", ["Tab"], ["Выход!"])
+    transcript.settle()
+    keys("Return")
+
+    try:
+        status = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end")
+    if status != 0:
+        fail("the program ended with status %s" % status)
+except SystemExit as stopped:
+    failures.append(str(stopped))
+    print(stopped, flush=True)
+finally:
+    for process in reversed(started):
+        stop(process)
+    # speech-dispatcher was started by Orca's speech library and leaves its process id here.
+    pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file) as f:
+            os.kill(int(f.read().strip()), signal.SIGTERM)
+    except (OSError, ValueError):
+        pass
+
+transcript.read()
+print("\nWhat Orca said (its debug log: %s):" % log_path)
+for when, text in transcript.speech:
+    print("  %s  %s" % (when.strftime("%H:%M:%S.%f")[:-3], text))
+if failures:
+    print("\n%d failed checks" % len(failures))
+    sys.exit(1)
+shutil.rmtree(home, ignore_errors=True)
+print("the screen reader's tour: all checks passed")
