@@ -204,6 +204,9 @@ void X11PasteTest::pasteWithoutAnyOwner()
     QVERIFY(!TestSupport::ended());
 }
 
+// A text box holds as many characters as a cell's line edit.
+constexpr int most = 32767;
+
 void X11PasteTest::drops_data()
 {
     QTest::addColumn<Box>("box");
@@ -211,14 +214,14 @@ void X11PasteTest::drops_data()
     QTest::addColumn<int>("textLength");
     QTest::addColumn<int>("inserted");
 
-    // A text box holds as many characters as a cell's line edit.
-    constexpr int most = 32767;
     QTest::newRow("help text, no format") << Box::Help << QStringList() << 0 << 0;
     QTest::newRow("help text, unknown format")
             << Box::Help << QStringList{QStringLiteral("application/x-unknown")} << 0 << 0;
     QTest::newRow("help text, a word") << Box::Help << QStringList() << 5 << 5;
-    QTest::newRow("help text, 5 MB on one line")
-            << Box::Help << QStringList() << (5 << 20) << most - int(HelpWindow::helpText().size());
+    // -1: as much as fills the box.
+    QTest::newRow("help text, 5 MB on one line") << Box::Help << QStringList() << (5 << 20) << -1;
+    QTest::newRow("card description, 5 MB on one line")
+            << Box::Card << QStringList() << (5 << 20) << -1;
     QTest::newRow("card description, no format") << Box::Card << QStringList() << 0 << 0;
     QTest::newRow("card description, a word") << Box::Card << QStringList() << 5 << 5;
     QTest::newRow("table cell, no format") << Box::Cell << QStringList() << 0 << 0;
@@ -245,6 +248,8 @@ void X11PasteTest::drops()
     timer.start();
     drop(target, &data);
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    if (inserted < 0)
+        inserted = most - int(before.size());
     const QString after = textOf(target);
     QCOMPARE(after.size() - before.size(), qsizetype(inserted));
     QCOMPARE(after.count(u'ж') - before.count(u'ж'), qsizetype(inserted));
