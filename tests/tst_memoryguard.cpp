@@ -76,6 +76,7 @@ void MemoryGuardTest::failedAllocationIsRetried_data()
     QTest::newRow("malloc") << Allocate([] { return std::malloc(100); }) << 1;
     QTest::newRow("calloc") << Allocate([] { return std::calloc(10, 10); }) << 1;
     QTest::newRow("realloc") << Allocate([] { return std::realloc(nullptr, 100); }) << 1;
+    QTest::newRow("reallocarray") << Allocate([] { return ::reallocarray(nullptr, 10, 10); }) << 1;
     QTest::newRow("posix_memalign") << Allocate([] {
         void *block = nullptr;
         return ::posix_memalign(&block, 64, 100) == 0 ? block : nullptr;
@@ -110,6 +111,11 @@ void MemoryGuardTest::refusalIsNoFailure_data()
         void *block = nullptr;
         const int error = ::posix_memalign(&block, 24, 100);
         return error == EINVAL ? nullptr : block;
+    });
+    QTest::newRow("reallocarray, size beyond the address space") << Allocate([] {
+        // Not a constant, which the compiler would refuse to pass.
+        volatile std::size_t half = std::size_t(1) << 40;
+        return ::reallocarray(nullptr, half, half);
     });
     QTest::newRow("posix_memalign, alignment below a pointer") << Allocate([] {
         void *block = nullptr;
