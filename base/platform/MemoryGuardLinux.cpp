@@ -1,6 +1,7 @@
 #include "platform/MemoryGuard.h"
 
 #include "core/ProgramError.h"
+#include "platform/ErrorOutput.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,8 +36,8 @@ void MemoryGuard::hookAllocator()
 
 void MemoryGuard::endAtOnce(const char *line)
 {
-    ssize_t written = ::write(STDERR_FILENO, line, std::strlen(line));
-    (void)written;
+    // In the locale's encoding, without allocation.
+    ErrorOutput::write(line);
     ::_exit(ProgramError::exitStatus);
 }
 
