@@ -159,6 +159,7 @@ void X11OutsideTest::longLinePasted()
     QElapsedTimer sinceClose;
     sinceClose.start();
     QTRY_VERIFY_WITH_TIMEOUT(m_program.state() == QProcess::NotRunning, 5000);
+    qInfo("the program ended %lld ms after the close", sinceClose.elapsed());
     QVERIFY2(sinceClose.elapsed() < 1000,
              qPrintable(QStringLiteral("closed after %1 ms").arg(sinceClose.elapsed())));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
