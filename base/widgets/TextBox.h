@@ -20,10 +20,12 @@ public:
 
     explicit TextBox(QWidget *parent);
 
-    // The number of characters of text that may go in place of the current selection.
-    int room() const;
-
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // The number of characters that may go in place of the current selection. A text moved
+    // within the box by a drag has left its place before it is inserted again.
+    int room() const;
 };
