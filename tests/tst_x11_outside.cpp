@@ -87,6 +87,7 @@ private slots:
     void cleanup();
 
     void longLinePasted();
+    void lastWindowDestroyedFromOutside();
     void noThreadToBeHad();
     void titlesInEveryLocale_data();
     void titlesInEveryLocale();
@@ -162,6 +163,20 @@ void X11OutsideTest::longLinePasted()
     qInfo("the program ended %lld ms after the close", sinceClose.elapsed());
     QVERIFY2(sinceClose.elapsed() < 1000,
              qPrintable(QStringLiteral("closed after %1 ms").arg(sinceClose.elapsed())));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+void X11OutsideTest::lastWindowDestroyedFromOutside()
+{
+    QVERIFY(start(environment()));
+    const QString welcome = QStringLiteral("Добро пожаловать!");
+    QTRY_VERIFY_WITH_TIMEOUT(windowOf(m_program, welcome) != 0, 20000);
+    // Not a close: the X window is destroyed by another program, and the program has no window
+    // left.
+    QVERIFY(xdotool(
+            {QStringLiteral("windowclose"), QString::number(windowOf(m_program, welcome))}));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.state() == QProcess::NotRunning, 5000);
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
 }
