@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
