@@ -4,9 +4,8 @@
 #include "shell/WindowRegistry.h"
 #include "widgets/FontBook.h"
 #include "widgets/GraphicButton.h"
+#include "widgets/TextBox.h"
 #include "widgets/Twips.h"
-
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -83,7 +82,7 @@ ElementWindow::ElementWindow()
 {
     setFont(FontBook::font(comicSans, 12));
 
-    m_inf = new QPlainTextEdit(this);
+    m_inf = new TextBox(this);
     m_inf->setObjectName(QStringLiteral("inf"));
     m_inf->setGeometry(Twips::rect(120, 2280, 3855, 2535));
     m_inf->setFont(FontBook::font(comicSans, 8.25));

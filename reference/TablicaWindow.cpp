@@ -10,10 +10,10 @@
 #include "shell/WindowRegistry.h"
 #include "widgets/FontBook.h"
 #include "widgets/GraphicButton.h"
+#include "widgets/TextBox.h"
 #include "widgets/TextFit.h"
 #include "widgets/Twips.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -434,7 +434,7 @@ void TablicaWindow::addCell(int n)
 
 void TablicaWindow::addTitle()
 {
-    auto *title = new QPlainTextEdit(this);
+    auto *title = new TextBox(this);
     title->setObjectName(QStringLiteral("Текст1"));
     title->setGeometry(Twips::rect(2520, 120, 6375, 495));
     title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

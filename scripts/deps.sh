@@ -3,16 +3,20 @@
 # Usage: scripts/deps.sh build|run|test|bench|shots|windows|wine ...
 set -eu
 
-# The toolkit's Russian catalogue is built into the program.
+# The toolkit's Russian catalogue is built into the program; fontconfig's headers, and the X11
+# protocol's (a window destroyed by another program).
 build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-       libfontconfig-dev"
+       libfontconfig-dev libxcb1-dev"
 # The program draws its captions in faces that show Latin and Cyrillic.
 run="fonts-liberation2 fonts-dejavu-core"
 # A real X server with a window manager and its command-line client, the reference data the
 # descriptions are checked against, the model-based test library, the system-call trace, the
-# memory checker, the package checks, the screen reader's bus and binding, the screen reader
-# itself, and the further faces that the fit of every text is tested in (tst_fontsets).
+# memory checker, the locale sources that a KOI8-R locale is made from and fontconfig's tools
+# (the start in other locales, a face of the user's own), the package checks, the screen
+# reader's bus and binding, the screen reader itself, and the further faces that the fit of
+# every text is tested in (tst_fontsets).
 test="xvfb xauth openbox x11-utils xdotool wmctrl dbus bodr librapidcheck-dev strace valgrind binutils
+      locales fontconfig
       file desktop-file-utils appstream lintian dpkg-dev at-spi2-core python3-pyatspi orca
       fonts-noto-core fonts-freefont-ttf"
 # The benchmarks: the X server and window manager, the X11 watcher's extensions (damage for

@@ -1,5 +1,6 @@
 #include "shell/ChemApplication.h"
 
+#include "platform/WindowDestroyWatch.h"
 #include "shell/ErrorReport.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
@@ -32,6 +33,15 @@ ChemApplication::ChemApplication(int &argc, char **argv)
     AccessibleFactory::install();
     AccessibleEvents::install();
     AccessibleFactory::add(&ProgramWindow::accessibleInterface);
+    // A window destroyed by another program leaves the registry as a close from its frame does;
+    // outside any event nothing else would look for the end of the program.
+    WindowDestroyWatch::install([](QWidget *window) {
+        if (auto *programWindow = qobject_cast<ProgramWindow *>(window)) {
+            WindowRegistry::forget(programWindow);
+            if (WindowRegistry::eventDepth() == 0)
+                WindowRegistry::checkEnd();
+        }
+    });
 }
 
 bool ChemApplication::notify(QObject *receiver, QEvent *event)

@@ -3,9 +3,8 @@
 #include "shell/StartWindow.h"
 #include "shell/WindowRegistry.h"
 #include "widgets/GraphicButton.h"
+#include "widgets/TextBox.h"
 #include "widgets/Twips.h"
-
-#include <QPlainTextEdit>
 
 QString HelpWindow::helpText()
 {
@@ -38,7 +37,7 @@ HelpWindow::HelpWindow()
                      .hasIcon = true,
                      .clientArea = {3450, 2595, 4680, 2505}})
 {
-    auto *text = new QPlainTextEdit(this);
+    auto *text = new TextBox(this);
     text->setObjectName(QStringLiteral("Текст1"));
     text->setGeometry(Twips::rect(120, 120, 4455, 1935));
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -2,6 +2,7 @@
 
 #include "platform/MemoryGuard.h"
 #include "platform/NoDisplayGuard.h"
+#include "platform/ProcessSetup.h"
 #include "platform/ScreenReaderBridge.h"
 #include "shell/ChemApplication.h"
 #include "shell/ErrorReport.h"
@@ -10,11 +11,13 @@
 
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
+    ProcessSetup::beforeToolkit();
     MemoryGuard::install();
     ScreenReaderBridge::prepare();
     NoDisplayGuard::begin();
     ChemApplication app(argc, argv);
     NoDisplayGuard::end();
+    ProcessSetup::afterToolkit();
     // The report may already have ended the program while the toolkit was being set up, when no
     // event loop was there to leave.
     if (WindowRegistry::hasEnded())

@@ -2,17 +2,32 @@
 # Runs the real program under strace on the X server of xvfb-run (with a window manager), drives
 # it through every window with real pointer clicks, and fails on any file opened for writing,
 # created, renamed or removed, and on any socket other than a local one. The toolkit may read its
-# system files (fonts, themes, locales); fontconfig may keep its own cache, which is excepted by
-# name. The program itself keeps no settings and writes nothing.
-# Usage: check-no-io.sh PROGRAM   (inside xvfb-run and with-window-manager.sh)
+# system files (fonts, themes, locales); nothing at all is written, font caches included. The
+# program itself keeps no settings and writes nothing.
+# Usage: check-no-io.sh [--bare] PROGRAM   (inside xvfb-run and with-window-manager.sh)
+#   --bare  a session without a runtime folder (XDG_RUNTIME_DIR not set), and with a face of the
+#           user's own in ~/.fonts that has no font cache yet
 set -u
+bare=no
+[ "${1:-}" = --bare ] && { bare=yes; shift; }
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A home of its own, so that anything written under the user's folders would show.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# A home and a temporary folder of its own, so that anything written under the user's folders
+# would show.
+export HOME="$work/home" TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$TMPDIR"
+if [ $bare = yes ]; then
+  unset XDG_RUNTIME_DIR
+  mkdir -p "$HOME/.fonts"
+  face=$(fc-list -f '%{file}\n' :lang=ru | grep -E '\.ttf$' | head -n 1)
+  [ -n "$face" ] || { echo "FAIL: no face to put into ~/.fonts"; exit 1; }
+  cp "$face" "$HOME/.fonts/"
+else
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export QT_QPA_PLATFORM=xcb
 
@@ -87,15 +102,15 @@ wait $pid
 status=$?
 [ $status -eq 0 ] || fail "the program ended with status $status"
 
-# Files opened for writing or created, outside fontconfig's own cache.
+# Files opened for writing or created.
 writes=$(grep -E 'open(at|at2)?\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' "$work/trace" \
   | grep -v ' = -1 ' \
-  | grep -vE '"/dev/(null|tty|dri/[^"]*)"' \
-  | grep -vE '/fontconfig/' )
+  | grep -vE '"/dev/(null|tty|dri/[^"]*)"')
 changes=$(grep -E '^[0-9]+ +(creat|mkdir|mkdirat|unlink|unlinkat|rename|renameat|renameat2|truncate|link|linkat|symlink|symlinkat)\(' "$work/trace" \
-  | grep -v ' = -1 ' | grep -vE '/fontconfig/')
+  | grep -v ' = -1 ')
 sockets=$(grep -E '^[0-9]+ +socket\(' "$work/trace" | grep -v 'AF_UNIX' | grep -v ' = -1 ')
-leftovers=$(find "$HOME" "$XDG_RUNTIME_DIR" -mindepth 1 ! -path '*/fontconfig*' 2>/dev/null)
+leftovers=$(find "$HOME" "$TMPDIR" ${XDG_RUNTIME_DIR:+"$XDG_RUNTIME_DIR"} -mindepth 1 \
+  ! -path "$HOME/.fonts" ! -path "$HOME/.fonts/*" 2>/dev/null)
 
 echo "system calls traced: $(wc -l < "$work/trace")"
 echo "files opened: $(grep -cE 'open(at|at2)?\(' "$work/trace")"

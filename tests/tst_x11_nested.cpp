@@ -34,7 +34,7 @@ QPoint characterAt(QPlainTextEdit *box, int position)
 }
 
 enum class Loop { Drag, ScrollBarMenu, TextMenu };
-enum class Closer { AltF4, WindowManager };
+enum class Closer { AltF4, WindowManager, Destroyed };
 
 // Starts the loop in the box: the call returns while the loop may still be to come, since
 // the events reach the program only when it next handles its queue.
@@ -77,6 +77,9 @@ bool closeFromFrame(ProgramWindow *window, Closer closer)
 {
     if (closer == Closer::AltF4)
         return xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+    // Not a close at all: another program destroys the X window without asking.
+    if (closer == Closer::Destroyed)
+        return xdotool({QStringLiteral("windowclose"), QString::number(window->winId())});
     return X11Input::run(QStringLiteral("wmctrl"),
                          {QStringLiteral("-i"), QStringLiteral("-c"),
                           QStringLiteral("0x%1").arg(window->winId(), 0, 16)});
@@ -154,11 +157,19 @@ void X11NestedTest::closedDuringItsOwnLoop_data()
             << "Element" << false << Loop::ScrollBarMenu << Closer::WindowManager;
     QTest::newRow("card text menu, window manager")
             << "Element" << false << Loop::TextMenu << Closer::WindowManager;
+    QTest::newRow("help text dragged, destroyed")
+            << "Help" << false << Loop::Drag << Closer::Destroyed;
+    QTest::newRow("help scroll bar menu, destroyed")
+            << "Help" << false << Loop::ScrollBarMenu << Closer::Destroyed;
+    QTest::newRow("card text menu, destroyed")
+            << "Element" << false << Loop::TextMenu << Closer::Destroyed;
     // With the table open the program goes on with it.
     QTest::newRow("card text dragged over the table, Alt+F4")
             << "Element" << true << Loop::Drag << Closer::AltF4;
     QTest::newRow("card scroll bar menu over the table, window manager")
             << "Element" << true << Loop::ScrollBarMenu << Closer::WindowManager;
+    QTest::newRow("card text dragged over the table, destroyed")
+            << "Element" << true << Loop::Drag << Closer::Destroyed;
 }
 
 void X11NestedTest::closedDuringItsOwnLoop()

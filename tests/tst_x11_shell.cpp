@@ -152,13 +152,19 @@ void X11ShellTest::showRaisesAVisibleWindow()
 void X11ShellTest::frameCloseOfTheLastWindowEnds_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("start") << "start";
-    QTest::newRow("Help") << "Help";
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("start") << "start" << false;
+    QTest::newRow("Help") << "Help" << false;
+    // Another program destroys the X window without asking (a rough window manager, a kill
+    // tool): the window is gone all the same.
+    QTest::newRow("start destroyed by another program") << "start" << true;
+    QTest::newRow("Help destroyed by another program") << "Help" << true;
 }
 
 void X11ShellTest::frameCloseOfTheLastWindowEnds()
 {
     QFETCH(QString, window);
+    QFETCH(bool, destroyed);
 
     ProgramWindow *w = window == QLatin1String("start")
             ? static_cast<ProgramWindow *>(WindowRegistry::show<StartWindow>())
@@ -167,8 +173,12 @@ void X11ShellTest::frameCloseOfTheLastWindowEnds()
     QTRY_VERIFY(isActive(w));
     QPointer<ProgramWindow> alive = w;
 
-    // The window manager's close key: it asks the window to close (WM_DELETE_WINDOW).
-    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    if (destroyed) {
+        QVERIFY(xdotool({QStringLiteral("windowclose"), QString::number(w->winId())}));
+    } else {
+        // The window manager's close key: it asks the window to close (WM_DELETE_WINDOW).
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    }
     QTRY_VERIFY(TestSupport::ended());
     QCOMPARE(TestSupport::endStatus(), 0);
     QVERIFY(WindowRegistry::isEmpty());

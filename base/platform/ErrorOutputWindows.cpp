@@ -14,6 +14,11 @@ HANDLE standardError()
 
 } // namespace
 
+void ErrorOutput::setUp()
+{
+    // A console is written in UTF-16 and a pipe or a file gets UTF-8, whatever the locale.
+}
+
 void ErrorOutput::write(const char *utf8, std::size_t size)
 {
     const HANDLE handle = standardError();

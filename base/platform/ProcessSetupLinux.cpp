@@ -1,0 +1,179 @@
+#include "platform/ProcessSetup.h"
+
+#include "platform/ErrorOutput.h"
+#include "platform/NoDisplayGuard.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cctype>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <langinfo.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The toolkit asks at its start for a file in the user's runtime folder, and creates the folder
+// (under TMPDIR) when XDG_RUNTIME_DIR names none that it takes. The program needs no such
+// folder; for the start only, the question gets an answer that creates nothing.
+struct SavedVariable
+{
+    const char *name;
+    bool set = false;
+    QByteArray value;
+
+    void save()
+    {
+        set = qEnvironmentVariableIsSet(name);
+        value = qgetenv(name);
+    }
+    void restore() const
+    {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+};
+SavedVariable s_runtimeFolder{"XDG_RUNTIME_DIR", false, {}};
+SavedVariable s_temporaryFolder{"TMPDIR", false, {}};
+bool s_foldersMoved = false;
+
+// A folder that the toolkit takes as it is: the user's own, and only the user's.
+bool runtimeFolderUsable()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status;
+    return !folder.isEmpty() && ::lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+            && status.st_uid == ::geteuid() && (status.st_mode & 0777) == 0700;
+}
+
+void moveFoldersAway()
+{
+    if (runtimeFolderUsable())
+        return;
+    s_runtimeFolder.save();
+    s_temporaryFolder.save();
+    qunsetenv("XDG_RUNTIME_DIR");
+    // A file for a folder: nothing can be made below it, so the toolkit makes nothing and finds
+    // nothing.
+    qputenv("TMPDIR", "/dev/null");
+    s_foldersMoved = true;
+}
+
+// fontconfig writes a cache for every font folder that has no valid one when it reads the fonts;
+// the user's own folder (~/.fonts, ~/.local/share/fonts) often has none. When every folder has
+// its cache, the fonts are read from them and nothing is written. When one of the user's folders
+// has none, the program leaves the user's folders out rather than write: it then draws with the
+// system's faces only, which is what it is designed for, and a pupil loses at most a face
+// installed for himself alone until his desktop has made its cache. The system's folders are
+// the system's to keep up to date; a user cannot write there.
+bool everyFolderCached(FcConfig *config, const FcChar8 *folder)
+{
+    struct stat status;
+    if (::stat(reinterpret_cast<const char *>(folder), &status) != 0 || !S_ISDIR(status.st_mode))
+        return true; // nothing to read, nothing to write
+    FcCache *cache = FcDirCacheLoad(folder, config, nullptr);
+    if (!cache)
+        return false;
+    bool cached = true;
+    for (int i = 0; cached && i < FcCacheNumSubdir(cache); ++i)
+        cached = everyFolderCached(config, FcCacheSubdir(cache, i));
+    FcDirCacheUnload(cache);
+    return cached;
+}
+
+bool everyFolderCached(FcConfig *config)
+{
+    FcStrList *folders = FcConfigGetFontDirs(config);
+    if (!folders)
+        return true;
+    bool cached = true;
+    while (const FcChar8 *folder = FcStrListNext(folders)) {
+        if (!everyFolderCached(config, folder)) {
+            cached = false;
+            break;
+        }
+    }
+    FcStrListDone(folders);
+    return cached;
+}
+
+void readFontsWithoutWriting()
+{
+    // The toolkit reads what it finds set up here and sets up nothing of its own.
+    FcConfig *config = FcInitLoadConfig();
+    if (config && !everyFolderCached(config)) {
+        FcConfigDestroy(config);
+        FcConfigEnableHome(FcFalse);
+        config = FcInitLoadConfig();
+    }
+    if (!config)
+        return;
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
+// Watches the toolkit's messages for as long as the program runs.
+QtMessageHandler s_previousHandler = nullptr;
+bool s_starting = false;
+
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The toolkit waits for threads it starts (the session bus's, the X11 events'), and would
+    // wait without end for one that never ran.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        ErrorOutput::write(
+                "chemref: система не дала программе создать поток (исчерпан предел числа "
+                "процессов пользователя или память); закройте лишние программы и "
+                "запустите её снова\n");
+        ::_exit(NoDisplayGuard::status);
+    }
+    // Its words on the runtime folder that was kept from it during the start.
+    if (s_starting && s_foldersMoved && message.startsWith(QLatin1String("QStandardPaths: ")))
+        return;
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void ProcessSetup::beforeToolkit()
+{
+    // A diagnostic that cannot be written is lost; the program goes on.
+    std::signal(SIGPIPE, SIG_IGN);
+    // A core file would be a file the program writes, in whatever folder it was started from.
+    rlimit core{};
+    if (::getrlimit(RLIMIT_CORE, &core) == 0) {
+        core.rlim_cur = 0;
+        ::setrlimit(RLIMIT_CORE, &core);
+    }
+    std::setlocale(LC_ALL, "");
+    ErrorOutput::setUp();
+    moveFoldersAway();
+    readFontsWithoutWriting();
+    s_starting = true;
+    s_previousHandler = qInstallMessageHandler(watchMessages);
+}
+
+void ProcessSetup::afterToolkit()
+{
+    s_starting = false;
+    if (s_foldersMoved) {
+        s_runtimeFolder.restore();
+        s_temporaryFolder.restore();
+        s_foldersMoved = false;
+    }
+    // The toolkit hands its window titles to Xlib in UTF-8 as text of the locale; Xlib turns
+    // them into the old title property by the locale's encoding, and garbles them in any other.
+    // The character type alone follows the toolkit, which works in UTF-8 anyway.
+    const char *encoding = nl_langinfo(CODESET);
+    if (!encoding || std::strcmp(encoding, "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}

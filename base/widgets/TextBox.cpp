@@ -1,0 +1,46 @@
+#include "widgets/TextBox.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{ }
+
+int TextBox::room() const
+{
+    // The document counts one paragraph separator more than its text has.
+    const int length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    return std::max(0, maximumLength - (length - selected));
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    // A plain text box takes only the text of whatever it is given.
+    QString text = source->text();
+    if (text.isEmpty())
+        return;
+    const int limit = room();
+    if (text.size() > limit) {
+        text.truncate(limit);
+        // Half a character pair is no character.
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+        if (text.isEmpty())
+            return;
+    }
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
