@@ -5,17 +5,21 @@
 set -eu
 in=$1
 
+# The quantile P of the sorted samples r[1..NR], interpolated between neighbours: the awk function
+# that every summary below shares.
+quantile='function q(p,   h, lo) {
+      h = (NR - 1) * p + 1; lo = int(h)
+      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
+    }'
+
 # n median q1 q3 min max of one label's samples.
 stats() {
   awk -v label="$1" '$1 == label { print $2 }' "$in" | sort -g | awk '
-    { a[NR] = $1 }
-    function q(p,   h, lo) {
-      h = (NR - 1) * p + 1; lo = int(h)
-      return lo >= NR ? a[NR] : a[lo] + (h - lo) * (a[lo + 1] - a[lo])
-    }
+    { r[NR] = $1 }
+    '"$quantile"'
     END {
       if (NR == 0) { print "0 nan nan nan nan nan"; exit }
-      printf "%d %.10g %.10g %.10g %.10g %.10g\n", NR, q(0.5), q(0.25), q(0.75), a[1], a[NR]
+      printf "%d %.10g %.10g %.10g %.10g %.10g\n", NR, q(0.5), q(0.25), q(0.75), r[1], r[NR]
     }'
 }
 median() { stats "$1" | cut -d' ' -f2; }
@@ -26,10 +30,7 @@ paired() { # label, yardstick label
     $1 == a { x[++n] = $2 } $1 == b { y[++m] = $2 }
     END { k = n < m ? n : m; for (i = 1; i <= k; ++i) print x[i] / y[i] }' "$in" | sort -g | awk '
     { r[NR] = $1 }
-    function q(p,   h, lo) {
-      h = (NR - 1) * p + 1; lo = int(h)
-      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
-    }
+    '"$quantile"'
     END { if (NR) printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75) }'
 }
 # The per-round differences LABEL - FROM in ms: "median [q1–q3]", or with "n" only the median.
@@ -38,10 +39,7 @@ pdiff() { # label, from label, decimals, [n]
     $1 == a { x[++n] = $2 } $1 == b { y[++m] = $2 }
     END { k = n < m ? n : m; for (i = 1; i <= k; ++i) print x[i] - y[i] }' "$in" | sort -g | awk -v d="$3" -v only="${4:-}" '
     { r[NR] = $1 }
-    function q(p,   h, lo) {
-      h = (NR - 1) * p + 1; lo = int(h)
-      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
-    }
+    '"$quantile"'
     END {
       if (!NR) { print "nan"; exit }
       f = "%." d "f"
@@ -63,10 +61,7 @@ pdratio() { # a1, a0, b1, b0, [n]
     END { k = n1; if (n2 < k) k = n2; if (n3 < k) k = n3; if (n4 < k) k = n4
       for (i = 1; i <= k; ++i) print (x[i] - y[i]) / (u[i] - v[i]) }' "$in" | sort -g | awk -v only="${5:-}" '
     { r[NR] = $1 }
-    function q(p,   h, lo) {
-      h = (NR - 1) * p + 1; lo = int(h)
-      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
-    }
+    '"$quantile"'
     END {
       if (!NR) { print "nan"; exit }
       if (only) printf "%.4f\n", q(0.5); else printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75) }'
@@ -78,10 +73,7 @@ psumratio() { # a, b1, b0, c
     END { k = n1; if (n2 < k) k = n2; if (n3 < k) k = n3; if (n4 < k) k = n4
       for (i = 1; i <= k; ++i) print (x[i] + u[i] - v[i]) / w[i] }' "$in" | sort -g | awk '
     { r[NR] = $1 }
-    function q(p,   h, lo) {
-      h = (NR - 1) * p + 1; lo = int(h)
-      return lo >= NR ? r[NR] : r[lo] + (h - lo) * (r[lo + 1] - r[lo])
-    }
+    '"$quantile"'
     END { if (NR) printf "%.2f× [%.2f–%.2f]\n", q(0.5), q(0.25), q(0.75); else print "nan" }'
 }
 meta() { awk -v key="meta.$1" '$1 == key { $1 = ""; sub(/^ /, ""); print; exit }' "$in"; }
