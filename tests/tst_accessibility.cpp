@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -151,10 +152,10 @@ void AccessibilityTest::cardIsHeardWithItsValues()
     GraphicButton *fields[] = {card->num(), card->sig(), card->mas(), card->nam(), card->oks()};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(heard(fields[i]), expected.at(i));
-    // The description stays a readable text.
+    // The description stays a readable text, no-break spaces and all.
     QAccessibleTextInterface *text = accessible(card->inf())->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), card->inf()->toPlainText());
+    QCOMPARE(text->text(0, text->characterCount()), card->inf()->document()->toRawText());
 }
 
 void AccessibilityTest::everyCardControlHasAName()

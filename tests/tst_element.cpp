@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -248,7 +249,7 @@ void ElementTest::tabRing()
     }
     QCOMPARE(forward, ring);
     // Tab moves on from the description instead of typing into it.
-    QCOMPARE(card->inf()->toPlainText(), Module::ElementInfo.at(26));
+    QCOMPARE(card->inf()->document()->toRawText(), Module::ElementInfo.at(26));
 
     QStringList backward;
     for (int i = 0; i < ring.size(); ++i) {
@@ -323,8 +324,9 @@ void ElementTest::showElement()
     QCOMPARE(card->mas()->text(), mass);
     QCOMPARE(card->oks()->text(), oxidation);
     QCOMPARE(card->nam()->text(), name);
-    // The description is the catalogue's, shown from its first line.
-    QCOMPARE(card->inf()->toPlainText(), Module::ElementInfo.at(number));
+    // The description is the catalogue's, shown from its first line; the raw text keeps its
+    // no-break spaces, which toPlainText() gives as blanks.
+    QCOMPARE(card->inf()->document()->toRawText(), Module::ElementInfo.at(number));
     QVERIFY(card->inf()->toPlainText() != QStringLiteral("Текст1"));
     QCOMPARE(card->inf()->verticalScrollBar()->value(), 0);
     // The fixed label and the buttons keep their texts.
@@ -386,7 +388,7 @@ void ElementTest::refillInPlace()
     QCOMPARE(TestSupport::clickCell(second), card.data());
     QCOMPARE(card->geometry(), moved);
     QCOMPARE(card->num()->text(), QString::number(second));
-    QCOMPARE(card->inf()->toPlainText(), Module::ElementInfo.at(second));
+    QCOMPARE(card->inf()->document()->toRawText(), Module::ElementInfo.at(second));
     QCOMPARE(card->inf()->verticalScrollBar()->value(), 0);
     QCOMPARE(card->inf()->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
     // One card, visible, and the table still open.
@@ -493,7 +495,7 @@ void ElementTest::reopensAtTheDesignPlace()
     QVERIFY(QTest::qWaitForWindowExposed(card));
     QCOMPARE(card->geometry(), designPlace);
     QCOMPARE(card->num()->text(), QStringLiteral("27"));
-    QCOMPARE(card->inf()->toPlainText(), Module::ElementInfo.at(27));
+    QCOMPARE(card->inf()->document()->toRawText(), Module::ElementInfo.at(27));
     QTRY_COMPARE(QApplication::focusWidget(), TestSupport::control(card, "Комманда1"));
 }
 

@@ -10,6 +10,7 @@
 #include "quiz/QuizBank.h"
 #include "quiz/ResultWindow.h"
 #include "quiz/TestWindow.h"
+#include "reference/Catalogue.h"
 #include "reference/CellTable.h"
 #include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
@@ -31,10 +32,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -273,6 +277,8 @@ private slots:
     void tableHeaders();
     void buttonCaptions_data();
     void buttonCaptions();
+    void cardDescriptions_data();
+    void cardDescriptions();
 };
 
 void FontSetsTest::initTestCase()
@@ -495,6 +501,79 @@ void FontSetsTest::buttonCaptions()
     QVERIFY(!shown->findChildren<GraphicButton *>().isEmpty());
     const QString failures = checkButtons(shown, designFaceOf(window));
     QVERIFY2(failures.isEmpty(), qPrintable(failures));
+}
+
+void FontSetsTest::cardDescriptions_data()
+{
+    QTest::addColumn<int>("number");
+    for (int n = 1; n <= 105; ++n) {
+        const CellTable::Cell &cell = CellTable::cells[std::size_t(n - 1)];
+        QTest::addRow(
+                "%d %s", n,
+                qPrintable(QString::fromUtf16(cell.symbol.data(), qsizetype(cell.symbol.size()))))
+                << n;
+    }
+}
+
+// The card's description in the face used: the face has the superscripts and the no-break space
+// that the build puts in, every line is within the box, which scrolls what does not fit, and no
+// line begins with a dash or with the unit of the figure before it.
+void FontSetsTest::cardDescriptions()
+{
+    QFETCH(int, number);
+    Module::ElementNo = qint16(number);
+    Module::ShowElement();
+    auto *card = WindowRegistry::window<ElementWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QPlainTextEdit *box = card->inf();
+    const QString text = box->document()->toRawText();
+    QCOMPARE(text, Module::ElementInfo.at(number));
+
+    const QRawFont face = QRawFont::fromFont(box->font());
+    QCOMPARE(face.familyName(), FontBook::family(comicSans));
+    for (const QChar c : text) {
+        const bool raised = c == u'¹' || c == u'²' || c == u'³' || (c >= u'⁴' && c <= u'⁹')
+                || c == u'⁰' || c == u'⁻';
+        if (raised || c == QChar::Nbsp)
+            QVERIFY2(face.supportsCharacter(c),
+                     qPrintable(QStringLiteral("%1 lacks U+%2")
+                                        .arg(face.familyName())
+                                        .arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    }
+
+    QCOMPARE(box->document()->blockCount(), 1);
+    const QTextLayout *layout = box->document()->firstBlock().layout();
+    QVERIFY(layout && layout->lineCount() > 1);
+    static const QRegularExpression unitFirst(QStringLiteral(
+            "^(°C|%|г/см³|г/л|кг|км|м²|гг|года|г|лет|сут|ч|мин|тыс|млн|млрд)(?!\\p{L})"));
+    static const QRegularExpression figureLast(QStringLiteral("\\d\\s*$"));
+    QStringList problems;
+    QString previous;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const QString shown = text.mid(line.textStart(), line.textLength());
+        // The blank that ends a line may reach past it, as in any text box.
+        const int inkEnd = line.textStart() + int(shown.trimmed().size());
+        const qreal used = line.cursorToX(inkEnd) - line.cursorToX(line.textStart());
+        if (used > line.width())
+            problems << QStringLiteral("line %1 is %2 px wide in %3 px: \"%4\"")
+                                .arg(i + 1)
+                                .arg(used)
+                                .arg(line.width())
+                                .arg(shown);
+        if (i > 0
+            && (shown.startsWith(u'—')
+                || (previous.contains(figureLast) && shown.contains(unitFirst))))
+            problems << QStringLiteral("line %1 begins \"%2\" after \"%3\"")
+                                .arg(i + 1)
+                                .arg(shown.left(12), previous.right(12));
+        previous = shown;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // What does not fit is scrolled to.
+    if (layout->lineCount() * QFontMetricsF(box->font()).lineSpacing() > box->viewport()->height())
+        QVERIFY2(box->verticalScrollBar()->maximum() > 0,
+                 qPrintable(QString::number(layout->lineCount())));
 }
 
 CHEMREF_TEST_MAIN(FontSetsTest)
