@@ -100,9 +100,7 @@ ProgramWindow *createNamed(const QString &name)
 
 QWidget *focusedControl(QWidget *window)
 {
-    QWidget *focused = window->focusWidget();
-    QWidget *owner = focused ? focused->parentWidget() : nullptr;
-    return owner && owner->focusProxy() == focused ? owner : focused;
+    return window->focusWidget();
 }
 
 void click(QWidget *control)

@@ -51,8 +51,7 @@ QWidget *openBox(Box box)
         TablicaWindow *table = WindowRegistry::show<TablicaWindow>();
         if (!QTest::qWaitForWindowActive(table))
             return nullptr;
-        auto *cell = TestSupport::control<ElementCell>(table, QStringLiteral("q8"));
-        return cell ? cell->lineEdit() : nullptr;
+        return TestSupport::control<ElementCell>(table, QStringLiteral("q8"));
     }
     }
     return nullptr;
