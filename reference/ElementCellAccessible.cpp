@@ -1,28 +1,111 @@
 #include "reference/ElementCellAccessible.h"
 
+#include "reference/CellEditor.h"
 #include "reference/ElementCell.h"
 #include "reference/TablicaWindow.h"
 #include "widgets/AccessibleEvents.h"
 #include "widgets/AccessibleFactory.h"
 
+#include <QLineEdit>
+
 namespace {
 
-// The caret and selection that a cell sets as it takes the focus are read with the focus; what
-// the cell being left drops is not said before the next cell ("Text unselected").
-bool keepQuiet(QAccessibleEvent *event)
+// The events of a cell's line edit go out as the cell's.
+bool relay(QAccessibleEvent *event)
 {
-    if (event->type() != QAccessible::TextCaretMoved
-        && event->type() != QAccessible::TextSelectionChanged)
+    QObject *object = event->object();
+    ElementCell *cell = object && object->isWidgetType()
+            ? qobject_cast<ElementCell *>(object->parent())
+            : nullptr;
+    if (!cell)
         return false;
-    const auto *cell = qobject_cast<const ElementCell *>(event->object());
-    return cell && cell->isQuiet();
+    // While the line edit is being laid over the cell, what it raises (its text, its caret, its
+    // first focus) is no news; the cell's own focus follows.
+    if (cell->isLayingEditor())
+        return true;
+    const auto *editor = qobject_cast<const CellEditor *>(object);
+    const bool quiet = editor && editor->isQuiet();
+    switch (event->type()) {
+    case QAccessible::Focus: {
+        QAccessibleEvent asCell(cell, QAccessible::Focus);
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextCaretMoved: {
+        // The caret and selection that a line edit sets as it takes the focus are read with
+        // the focus (a plain line edit raises them as well).
+        if (quiet)
+            return true;
+        QAccessibleTextCursorEvent asCell(
+                cell, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextSelectionChanged: {
+        if (quiet)
+            return true;
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        QAccessibleTextSelectionEvent asCell(cell, selection->selectionStart(),
+                                             selection->selectionEnd());
+        asCell.setCursorPosition(selection->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextInserted: {
+        const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent asCell(cell, insert->changePosition(), insert->textInserted());
+        asCell.setCursorPosition(insert->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent asCell(cell, remove->changePosition(), remove->textRemoved());
+        asCell.setCursorPosition(remove->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent asCell(cell, update->changePosition(), update->textRemoved(),
+                                          update->textInserted());
+        asCell.setCursorPosition(update->cursorPosition());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::StateChanged: {
+        QAccessibleStateChangeEvent asCell(
+                cell, static_cast<QAccessibleStateChangeEvent *>(event)->changedStates());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectReorder:
+    case QAccessible::ParentChanged:
+    case QAccessible::LocationChanged:
+        // The cell stays where it is, whatever its line edit does.
+        return true;
+    default: {
+        QAccessibleEvent asCell(cell, event->type());
+        AccessibleEvents::forward(&asCell);
+        return true;
+    }
+    }
 }
 
 QAccessibleInterface *make(const QString &className, QObject *object)
 {
     if (className == QLatin1String("ElementCell"))
         if (auto *cell = qobject_cast<ElementCell *>(object))
-            return new ElementCellAccessible(cell);
+            return new ElementCellAccessible(cell, cell);
+    // The line edit of a used cell is heard as the cell.
+    if (className == QLatin1String("CellEditor"))
+        if (auto *editor = qobject_cast<CellEditor *>(object))
+            if (auto *cell = qobject_cast<ElementCell *>(editor->parentWidget()))
+                return new ElementCellAccessible(editor, cell);
     return nullptr;
 }
 
@@ -31,16 +114,17 @@ QAccessibleInterface *make(const QString &className, QObject *object)
 void ElementCellAccessible::install()
 {
     AccessibleFactory::add(&make);
-    AccessibleEvents::add(&keepQuiet);
+    AccessibleEvents::add(&relay);
 }
 
-ElementCellAccessible::ElementCellAccessible(ElementCell *cell)
-    : QAccessibleWidget(cell, QAccessible::EditableText)
+ElementCellAccessible::ElementCellAccessible(QWidget *widget, ElementCell *cell)
+    : QAccessibleWidget(widget, QAccessible::EditableText)
+    , m_cell(cell)
 { }
 
-ElementCell *ElementCellAccessible::cell() const
+QLineEdit *ElementCellAccessible::edit() const
 {
-    return static_cast<ElementCell *>(widget());
+    return m_cell->existingLineEdit();
 }
 
 void *ElementCellAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -94,18 +178,38 @@ void ElementCellAccessible::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+QAccessibleInterface *ElementCellAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(cell()->parentWidget());
+}
+
+int ElementCellAccessible::childCount() const
+{
+    return 0;
+}
+
+QAccessibleInterface *ElementCellAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int ElementCellAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
 void ElementCellAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !cell()->hasSelectedText())
+    if (selectionIndex != 0 || !edit() || !edit()->hasSelectedText())
         return;
-    *startOffset = cell()->selectionStart();
-    *endOffset = cell()->selectionEnd();
+    *startOffset = edit()->selectionStart();
+    *endOffset = edit()->selectionEnd();
 }
 
 int ElementCellAccessible::selectionCount() const
 {
-    return cell()->hasSelectedText() ? 1 : 0;
+    return edit() && edit()->hasSelectedText() ? 1 : 0;
 }
 
 void ElementCellAccessible::addSelection(int startOffset, int endOffset)
@@ -115,24 +219,25 @@ void ElementCellAccessible::addSelection(int startOffset, int endOffset)
 
 void ElementCellAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex == 0)
-        cell()->deselect();
+    if (selectionIndex == 0 && edit())
+        edit()->deselect();
 }
 
 void ElementCellAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
-        cell()->setSelection(startOffset, endOffset - startOffset);
+        cell()->lineEdit()->setSelection(startOffset, endOffset - startOffset);
 }
 
 int ElementCellAccessible::cursorPosition() const
 {
-    return cell()->cursorPosition();
+    // A cell not yet used has its caret before the symbol, as the table sets it.
+    return edit() ? edit()->cursorPosition() : 0;
 }
 
 void ElementCellAccessible::setCursorPosition(int position)
 {
-    cell()->setCursorPosition(position);
+    cell()->lineEdit()->setCursorPosition(position);
 }
 
 QString ElementCellAccessible::text(int startOffset, int endOffset) const
@@ -157,7 +262,8 @@ QRect ElementCellAccessible::characterRect(int) const
 int ElementCellAccessible::offsetAtPoint(const QPoint &point) const
 {
     // The point is on the screen.
-    return cell()->cursorPositionAt(cell()->mapFromGlobal(point));
+    QLineEdit *line = cell()->lineEdit();
+    return line->cursorPositionAt(line->mapFromGlobal(point));
 }
 
 void ElementCellAccessible::scrollToSubstring(int, int) { }

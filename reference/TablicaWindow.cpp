@@ -411,7 +411,6 @@ void TablicaWindow::addCell(int n)
     const QString symbol = staticText(design.symbol);
     cell->setFont(TextFit::forLineEdit(*cell, font, symbol));
     cell->setText(symbol);
-    cell->setCursorPosition(0);
     cell->setToolTip(staticText(design.tooltip));
     cell->setAccessibleName(cell->toolTip());
     QPalette colours = cell->palette();

@@ -100,7 +100,9 @@ ProgramWindow *createNamed(const QString &name)
 
 QWidget *focusedControl(QWidget *window)
 {
-    return window->focusWidget();
+    QWidget *focused = window->focusWidget();
+    QWidget *owner = focused ? focused->parentWidget() : nullptr;
+    return owner && owner->focusProxy() == focused ? owner : focused;
 }
 
 void click(QWidget *control)

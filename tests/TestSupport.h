@@ -56,7 +56,8 @@ T *control(QWidget *window, const QString &name)
     return found;
 }
 
-// The control that has the focus in the window.
+// The control that has the focus in the window, as the pupil sees it: a table cell rather than
+// the line edit that the cell lays over itself and hands its focus to.
 QWidget *focusedControl(QWidget *window);
 
 // Clicks a control with the left mouse button, as a user would.

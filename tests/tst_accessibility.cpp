@@ -239,7 +239,7 @@ void AccessibilityTest::cellKeysOpenTheCard()
     cell->setFocus(Qt::TabFocusReason);
     const QString before = typed.isEmpty() ? cell->text() : typed;
     if (!typed.isEmpty()) {
-        cell->selectAll();
+        cell->lineEdit()->selectAll();
         QTest::keyClicks(cell, typed);
     }
     QSignalSpy clicks(cell, &ElementCell::clicked);
@@ -435,7 +435,7 @@ void AccessibilityTest::arrowsWalkTheTable()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
     QCOMPARE(TestSupport::focusedControl(table), table->cell(to));
-    QLineEdit *edit = table->cell(to);
+    QLineEdit *edit = table->cell(to)->lineEdit();
     if (caret >= 0) {
         QCOMPARE(edit->cursorPosition(), caret);
     } else {
@@ -721,7 +721,7 @@ void AccessibilityTest::textBoxMenuInRussian()
 {
     auto *help = showAndWait<HelpWindow>();
     auto *table = showAndWait<TablicaWindow>();
-    QLineEdit *cell = table->cell(26);
+    QLineEdit *cell = table->cell(26)->lineEdit();
     QPlainTextEdit *text = TestSupport::control<QPlainTextEdit>(help, "Текст1");
     for (QMenu *menu : {cell->createStandardContextMenu(), text->createStandardContextMenu()}) {
         int named = 0;

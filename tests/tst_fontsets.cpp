@@ -330,9 +330,18 @@ void FontSetsTest::tableCells()
         const QFont designFont = FontBook::font(comicSans, design.pointSize, true);
         QStringList problems;
 
+        // A cell not used yet draws itself exactly as the line edit that it lays over itself
+        // once used (cell 1 has the focus, and so its line edit, from the start).
+        if (!cell->existingLineEdit()) {
+            const QImage drawn = cell->grab().toImage();
+            cell->lineEdit();
+            if (cell->grab().toImage() != drawn)
+                problems << QStringLiteral("drawn otherwise than by its line edit");
+        }
+
         // All of the symbol in sight: the caret at its end scrolls nothing, and the ink lies
         // between the top and the bottom of the box's inside.
-        const int scrolled = scrolledBy(cell);
+        const int scrolled = scrolledBy(cell->lineEdit());
         if (scrolled != 0)
             problems << QStringLiteral("scrolls by %1 px").arg(scrolled);
         const QRect area = TextFit::lineEditTextArea(*cell);
@@ -357,7 +366,7 @@ void FontSetsTest::tableCells()
         // The rule, seen in the cell itself: the sizes above the one used do scroll.
         const QString rule = ruleProblem(designFont, used, [&](const QFont &font) {
             cell->setFont(font);
-            const int s = scrolledBy(cell);
+            const int s = scrolledBy(cell->lineEdit());
             cell->setFont(used);
             return s;
         });

@@ -3,6 +3,7 @@
 // shows them. The program ends without them, they go when the window that asked for them goes,
 // and the window a click shows is the window its design makes, whenever the click comes.
 #include "TestSupport.h"
+#include "reference/CellEditor.h"
 #include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
@@ -66,7 +67,8 @@ QStringList designOf(const QWidget *window)
 {
     QStringList lines;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->parentWidget() || w->parentWidget() != window)
+        if (qobject_cast<const CellEditor *>(w) || !w->parentWidget()
+            || w->parentWidget() != window)
             continue;
         QString text;
         if (const auto *cell = qobject_cast<const ElementCell *>(w))
@@ -210,7 +212,7 @@ void PreparationTest::tableOpenedAgainIsNew()
     TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
     QPointer<TablicaWindow> first = WindowRegistry::find<TablicaWindow>();
     QVERIFY(first);
-    QLineEdit *fe = first->cell(26);
+    QLineEdit *fe = first->cell(26)->lineEdit();
     fe->setFocus();
     QTest::keyClicks(fe, "xyz");
     first->move(first->pos() + QPoint(40, 40));

@@ -226,6 +226,8 @@ private slots:
     void window();
     void cells_data();
     void cells();
+    void cellLooksLikeALineEdit_data();
+    void cellLooksLikeALineEdit();
     void usedCellKeepsItsColour_data();
     void usedCellKeepsItsColour();
     void tooltipOnHover_data();
@@ -285,9 +287,11 @@ void TablicaTest::window()
     openTable();
     QCOMPARE(table->geometry(), client);
 
-    // 109 cells, one title, 27 headers and two exit buttons, and nothing else that takes input.
+    // 109 cells, one title, 27 headers and two exit buttons, and nothing else that takes input:
+    // the only line edits are those that cells lay over themselves.
     QCOMPARE(table->findChildren<ElementCell *>().size(), 109);
-    QCOMPARE(table->findChildren<QLineEdit *>().size(), 109);
+    for (QLineEdit *edit : table->findChildren<QLineEdit *>())
+        QVERIFY(qobject_cast<ElementCell *>(edit->parentWidget()));
     QCOMPARE(table->findChildren<QPlainTextEdit *>().size(), 1);
     QCOMPARE(table->findChildren<QPushButton *>().size(), 27 + 2);
     QCOMPARE(table->findChildren<GraphicButton *>().size(), 2);
@@ -329,9 +333,12 @@ void TablicaTest::cells()
     QVERIFY(cell);
     QCOMPARE(cell->geometry(), Twips::rect(place.x(), place.y(), 495, 495));
     QCOMPARE(cell->text(), text);
-    QVERIFY(!cell->isReadOnly());
-    QCOMPARE(cell->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QVERIFY(cell->hasFrame());
+    QLineEdit *edit = cell->lineEdit();
+    QCOMPARE(edit->geometry(), cell->rect());
+    QCOMPARE(edit->text(), text);
+    QVERIFY(!edit->isReadOnly());
+    QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY(edit->hasFrame());
 
     const QList<QPalette::ColorGroup> shownIn = enabled
             ? QList<QPalette::ColorGroup>{QPalette::Active, QPalette::Inactive}
@@ -355,6 +362,56 @@ void TablicaTest::cells()
     QCOMPARE(cell->accessibleName(), tooltip);
     QCOMPARE(cell->isEnabled(), enabled);
     QCOMPARE(cell->cursor().shape(), number == 1 ? Qt::ArrowCursor : Qt::IBeamCursor);
+    // The line edit over a used cell shows the same pointer, palette and font.
+    QCOMPARE(edit->cursor().shape(), cell->cursor().shape());
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base),
+             cell->palette().color(QPalette::Active, QPalette::Base));
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text),
+             cell->palette().color(QPalette::Active, QPalette::Text));
+    QCOMPARE(edit->font(), cell->font());
+    QCOMPARE(edit->isEnabled(), enabled);
+}
+
+void TablicaTest::cellLooksLikeALineEdit_data()
+{
+    QTest::addColumn<int>("number");
+    for (const DesignedCell &c : designedCells)
+        QTest::addRow("q%d %s", c.number, qPrintable(QString::fromUtf16(c.text))) << c.number;
+}
+
+void TablicaTest::cellLooksLikeALineEdit()
+{
+    // A cell not used yet draws itself; pixel for pixel it must be the line edit it becomes,
+    // set up as the table sets up a cell, in the same window and state.
+    QFETCH(int, number);
+    TablicaWindow *table = openTable();
+    ElementCell *cell = table->cell(number);
+    QVERIFY(!cell->existingLineEdit() || number == 1); // cell 1 has the focus from the start
+    QLineEdit reference(table);
+    reference.setGeometry(cell->geometry());
+    reference.setFont(cell->font());
+    reference.setPalette(cell->palette());
+    reference.setText(cell->text());
+    reference.setCursorPosition(0);
+    reference.setEnabled(cell->isEnabled());
+    reference.show();
+    const QImage expected = reference.grab().toImage();
+    reference.hide();
+    if (number == 1) {
+        // Its line edit without the focus, which is how the table shows it once another cell
+        // has the focus.
+        table->cell(2)->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!cell->hasFocus());
+    }
+    const QImage drawn = cell->grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QCOMPARE(drawn, expected);
+
+    // Once used, the line edit over it looks the same while the focus is elsewhere.
+    if (cell->isEnabled()) {
+        cell->lineEdit();
+        QCOMPARE(cell->grab().toImage(), expected);
+    }
 }
 
 void TablicaTest::usedCellKeepsItsColour_data()
@@ -373,8 +430,8 @@ void TablicaTest::usedCellKeepsItsColour_data()
 
 void TablicaTest::usedCellKeepsItsColour()
 {
-    // A cell is drawn in its colour in every style, also in one that ignores a colour the line
-    // edit only inherits.
+    // Once the pupil has used a cell it is its line edit that draws it, in the cell's colour in
+    // every style, also in one that ignores a colour the line edit only inherits.
     QFETCH(QString, style);
     QFETCH(int, number);
     QStyle *base = style == QLatin1String("own palette only") ? new OwnPaletteOnlyStyle
@@ -391,6 +448,7 @@ void TablicaTest::usedCellKeepsItsColour()
     QApplication::setStyle(new FocusMarkStyle(base));
     TablicaWindow *table = openTable();
     ElementCell *cell = table->cell(number);
+    QVERIFY(cell->lineEdit());
     const QImage drawn = cell->grab().toImage();
     // A corner of the cell inside its frame, where the symbol never reaches.
     const qreal ratio = drawn.devicePixelRatio();
@@ -404,7 +462,7 @@ void TablicaTest::tooltipOnHover_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<bool>("used"); // the cell has had the focus
+    QTest::addColumn<bool>("used"); // the line edit lies over the cell
     QTest::newRow("Fe") << 26 << QStringLiteral("№26 - Железо") << false;
     QTest::newRow("Fe, used") << 26 << QStringLiteral("№26 - Железо") << true;
     QTest::newRow("H") << 1 << QStringLiteral("№1 - Водород") << true;
@@ -421,10 +479,8 @@ void TablicaTest::tooltipOnHover()
     QFETCH(bool, used);
     TablicaWindow *table = openTable();
     ElementCell *cell = table->cell(number);
-    if (used)
-        cell->setFocus(Qt::OtherFocusReason);
     // What lies under the pointer gets the event.
-    QWidget *under = cell;
+    QWidget *under = used ? static_cast<QWidget *>(cell->lineEdit()) : cell;
     QCOMPARE(table->childAt(cell->geometry().center()), under);
     const QPoint inside = cell->rect().center();
     QHelpEvent hover(QEvent::ToolTip, inside, cell->mapToGlobal(inside));
@@ -598,7 +654,7 @@ void TablicaTest::clickOpensTheCard()
     TestSupport::click(cell);
     // The cell took the focus and the caret went to the click.
     QCOMPARE(TestSupport::focusedControl(table), cell);
-    QLineEdit *edit = cell;
+    QLineEdit *edit = cell->lineEdit();
     QCOMPARE(edit->cursorPosition(), edit->cursorPositionAt(cell->rect().center()));
 
     QCOMPARE(Module::ElementNo, qint16(number));
@@ -639,7 +695,7 @@ void TablicaTest::firstPressStartsASelection()
     const QPoint right(cell->width() - 2, cell->height() / 2);
     QTest::mousePress(cell, Qt::LeftButton, {}, left);
     QCOMPARE(TestSupport::focusedControl(table), cell);
-    QLineEdit *edit = cell;
+    QLineEdit *edit = cell->lineEdit();
     QCOMPARE(edit->cursorPosition(), 0);
     QVERIFY(!edit->hasSelectedText());
     QTest::mouseMove(cell, right);
@@ -720,7 +776,7 @@ void TablicaTest::selectionWhenTheFocusLeaves()
     const QString symbol = cell->text();
     cell->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(cell->hasFocus());
-    QLineEdit *edit = cell;
+    QLineEdit *edit = cell->lineEdit();
     edit->selectAll();
     QCOMPARE(edit->selectedText(), symbol);
 

@@ -51,7 +51,8 @@ QWidget *openBox(Box box)
         TablicaWindow *table = WindowRegistry::show<TablicaWindow>();
         if (!QTest::qWaitForWindowActive(table))
             return nullptr;
-        return TestSupport::control<ElementCell>(table, QStringLiteral("q8"));
+        auto *cell = TestSupport::control<ElementCell>(table, QStringLiteral("q8"));
+        return cell ? cell->lineEdit() : nullptr;
     }
     }
     return nullptr;
