@@ -13,22 +13,28 @@ namespace {
 std::array<Relay, 4> s_relays{};
 QAccessible::UpdateHandler s_next = nullptr;
 
+// Works around Qt 6.4 and Orca 43: the toolkit's bridge tells a window that is shown as
+// "showing" but never as "visible", and Orca keeps the states it read of an object it heard of
+// before: a window built ahead while hidden, whose news reached Orca then, stays off its flat
+// review for good. So nothing of a window reaches the bridge before it is on screen, the window
+// itself included; only that something heard of is hidden or gone. When the bridge sends the
+// "visible" state with "showing", or Orca reads the states anew at a show, this can go back to
+// keeping back only the names, descriptions and states of the controls: check-orca.py's flat
+// review of a table built ahead tells.
 bool isNewsOfUnshownWindow(const QAccessibleEvent *event)
 {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
     const auto *widget = static_cast<const QWidget *>(object);
-    if (widget->isWindow() || widget->window()->isVisible())
+    if (widget->window()->isVisible())
         return false;
     switch (event->type()) {
-    case QAccessible::NameChanged:
-    case QAccessible::DescriptionChanged:
-    case QAccessible::ObjectShow:
-    case QAccessible::StateChanged:
-        return true;
-    default:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
         return false;
+    default:
+        return true;
     }
 }
 
