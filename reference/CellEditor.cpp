@@ -131,8 +131,10 @@ void CellEditor::select(const Selection &s)
 
 void CellEditor::focusOutEvent(QFocusEvent *event)
 {
-    // What the cell being left drops (or drops and puts back) is no one's news: a screen reader
-    // says it ("Text unselected") before the cell that takes the focus.
+    // What the cell being left drops (or drops and puts back) is no one's news.
+    // Works around Orca 43: it says a selection dropped by the text it is leaving ("Text
+    // unselected") before the cell that takes the focus. Whether it still does: this editor loud
+    // here, and check-orca.py's 20 moves from cell to cell.
     const QScopedValueRollback quiet(m_quiet, true);
     const Selection before = selection();
     // QLineEdit drops the selection when the focus moves within the window, but goes on showing
