@@ -224,6 +224,19 @@ def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False, unhea
     return ok
 
 
+def press_to_end(process, who):
+    """Presses Return on the button in focus, which ends the program with status 0."""
+    transcript.settle()
+    keys("Return")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("%s did not end" % who)
+        return
+    if status != 0:
+        fail("%s ended with status %s" % (who, status))
+
+
 # The session of a desktop: the accessibility bus, speech through speech-dispatcher into a null
 # sound device (it stalls without a sound device), all in a home of this test's own.
 env = dict(os.environ)
@@ -258,7 +271,6 @@ with open(orca_wrapper, "w") as wrapper:
         "sys.exit(launcher['main']())\n" % (ORCA, ORCA))
 
 program = None
-status = 1
 try:
     # In a fresh home the toolkits' switch is off: the bus says no screen reader is running.
     start([BUS_LAUNCHER, "--launch-immediately"], env=env)
@@ -370,15 +382,7 @@ try:
     step("the tenth answer: the result", ["Return"], ["Ваш результат - 20 %"])
     step("to the main menu", ["Tab", "Tab", "Tab", "space"], ["Добро пожаловать!"])
     step("Tab to Выход!", ["Tab"], ["Выход!"])
-    transcript.settle()
-    keys("Return")
-
-    try:
-        status = program.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("the program did not end")
-    if status != 0:
-        fail("the program ended with status %s" % status)
+    press_to_end(program, "the program")
 
     # Started again under the running screen reader, as on a pupil's desktop: the table, built
     # ahead while the welcome window is read, is on screen for the flat review too (KP_8, the
@@ -394,14 +398,7 @@ try:
          unheard=["blank"])
     step("flat review, the next line", ["KP_Prior"], ["Период 2 Li Be"], unheard=["blank"])
     step("Shift+Tab to Выход из программы", ["shift+Tab"], ["Выход из программы"])
-    transcript.settle()
-    keys("Return")
-    try:
-        status = program.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("the program started under Orca did not end")
-    if status != 0:
-        fail("the program started under Orca ended with status %s" % status)
+    press_to_end(program, "the program started under Orca")
 except SystemExit as stopped:
     failures.append(str(stopped))
     print(stopped, flush=True)
