@@ -131,17 +131,19 @@ void CellEditor::select(const Selection &s)
 
 void CellEditor::focusOutEvent(QFocusEvent *event)
 {
+    // What the cell being left drops (or drops and puts back) is no one's news.
+    // Works around Orca 43: it says a selection dropped by the text it is leaving ("Text
+    // unselected") before the cell that takes the focus. Whether it still does: this editor loud
+    // here, and check-orca.py's 20 moves from cell to cell.
+    const QScopedValueRollback quiet(m_quiet, true);
     const Selection before = selection();
     // QLineEdit drops the selection when the focus moves within the window, but goes on showing
     // it when another window takes the focus.
+    QLineEdit::focusOutEvent(event);
     if (m_cell->keepsSelection()) {
-        // Dropped and put back: no change to tell.
-        const QScopedValueRollback quiet(m_quiet, true);
-        QLineEdit::focusOutEvent(event);
         select(before);
         return;
     }
-    QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason && before.length > 0) {
         // Out of sight until the window has the focus back.
         m_hidden = before;
@@ -151,10 +153,10 @@ void CellEditor::focusOutEvent(QFocusEvent *event)
 
 void CellEditor::focusInEvent(QFocusEvent *event)
 {
-    {
-        const QScopedValueRollback quiet(m_quiet, true);
-        QLineEdit::focusInEvent(event);
-    }
+    // The selection and caret set now, the selection hidden while another window had the focus
+    // included, are told with the focus that follows: heard once, with the cell.
+    const QScopedValueRollback quiet(m_quiet, true);
+    QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason)
         select(m_hidden);
     m_hidden = Selection();

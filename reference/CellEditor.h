@@ -24,8 +24,8 @@ public:
     bool takeOver(QEvent *event);
 
     // True while the editor takes the focus, whose telling includes the selection and caret that
-    // a line edit sets then, and while cell 1 gives it up, dropping its selection and putting it
-    // back: assistive technology need not hear of those.
+    // a line edit sets then, and while it gives the focus up, dropping its selection (and, in
+    // cell 1, putting it back): assistive technology need not hear of those.
     bool isQuiet() const { return m_quiet; }
 
 signals:

@@ -143,11 +143,12 @@ QString ElementCellAccessible::text(QAccessible::Text t) const
         return cell()->text();
     case QAccessible::Description:
         // The tooltip is the name already; a reader would say it twice. The place in the table
-        // is worked out only when asked.
+        // and the block that the cell's colour shows are worked out only when asked.
         if (!cell()->accessibleDescription().isEmpty())
             return cell()->accessibleDescription();
         return qobject_cast<TablicaWindow *>(cell()->window())
-                ? TablicaWindow::cellPlaceName(cell()->number())
+                ? TablicaWindow::cellPlaceName(cell()->number()) + QStringLiteral(", ")
+                        + TablicaWindow::cellBlockName(cell()->number())
                 : QString();
     default:
         return QAccessibleWidget::text(t);

@@ -110,8 +110,10 @@ ElementWindow::ElementWindow()
 
 void ElementWindow::describeElement()
 {
-    setAccessibleDescription(
-            QStringLiteral("%1, %2, № %3").arg(m_nam->text(), m_sig->text(), m_num->text()));
+    // The block too, which the table shows by its colour only.
+    setAccessibleDescription(QStringLiteral("%1, %2, № %3, %4")
+                                     .arg(m_nam->text(), m_sig->text(), m_num->text(),
+                                          TablicaWindow::cellBlockName(m_num->text().toInt())));
 }
 
 void ElementWindow::Kommanda1_Click()

@@ -307,6 +307,27 @@ QString TablicaWindow::cellPlaceName(int n)
     return name;
 }
 
+QString TablicaWindow::cellBlockName(int n)
+{
+    // Helium heads the column of the p-block and is coloured with it, but its one shell holds
+    // an s pair: the school counts it among the s-elements.
+    if (n == 2)
+        return QStringLiteral("s-элемент");
+    // The legend of the help text: yellow s, green p, red d, dark turquoise f.
+    switch (cellBackground(n)) {
+    case 0xFFFFC0:
+    case 0xFFFF00:
+        return QStringLiteral("s-элемент");
+    case 0xC0FFC0:
+    case 0x00FF00:
+        return QStringLiteral("p-элемент");
+    case 0xFF8080:
+        return QStringLiteral("d-элемент");
+    default:
+        return QStringLiteral("f-элемент");
+    }
+}
+
 int TablicaWindow::neighbour(int n, Qt::Key direction)
 {
     const QPoint from = cellPlace(n);

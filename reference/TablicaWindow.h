@@ -36,6 +36,9 @@ public:
     // "Период 4, группа VIII B"; the lanthanides and actinides stand where the marker after La
     // or Ac points from, "Период 6, группа III B, лантаниды".
     static QString cellPlaceName(int number);
+    // The block of cell n in the words of the help text's legend of the colours: "s-элемент",
+    // "p-элемент", "d-элемент" or "f-элемент".
+    static QString cellBlockName(int number);
     // The cell that an arrow key on cell n goes to: the nearest in that direction in the same
     // row (Left, Right) or in the column it overlaps (Up, Down), past gaps and the disabled
     // cells; 0 where there is none.

@@ -7,10 +7,14 @@
 #   - the table: every cell focus is heard with the element's name, also on a second visit, as
 #     one focus event with no more text, caret and selection events than a line edit's, and
 #     "where am I" names the cell in focus;
-#   - a card opened from a cell and refilled from another one says which element it shows;
-#   - arrows walk the table as a grid;
+#   - a card opened from a cell and refilled from another one says which element it shows, and
+#     the cell is heard once when the card is left by the keyboard;
+#   - arrows walk the table as a grid, each cell says its block, and 20 moves from cell to cell
+#     by Tab and arrows say nothing of the cell left ("Text unselected");
 #   - 30 fast Tabs leave Orca silent within 2 s of the last key;
-#   - the quiz: each of the ten questions is heard, then the result.
+#   - the quiz: each of the ten questions is heard, then the result;
+#   - the program started again under the running screen reader: the flat review of its table,
+#     which the program built ahead while the welcome window was read, reads the cells.
 # Usage: check-orca.py PROGRAM   (inside xvfb-run and with-window-manager.sh, which give it an X
 # server, a window manager and a session bus of its own; /usr/bin/python3 and Debian's orca)
 import datetime
@@ -44,7 +48,9 @@ QUESTIONS = [
     "10) Каково химическое количество серной кислоты",
 ]
 CELLS = {1: "№1 - Водород", 2: "№2 - Гелий", 3: "№3 - Литий", 4: "№4 - Бериллий",
-         5: "№5 - Бор", 11: "№11 - Натрий", 12: "№12 - Магний", 13: "№13 - Алюминий",
+         5: "№5 - Бор", 6: "№6 - Углерод", 7: "№7 - Азот", 8: "№8 - Кислород", 9: "№9 - Фтор",
+         10: "№10 - Неон", 11: "№11 - Натрий", 12: "№12 - Магний", 13: "№13 - Алюминий",
+         15: "№15 - Фосфор", 16: "№16 - Сера", 17: "№17 - Хлор", 18: "№18 - Аргон",
          31: "№31 - Галлий"}
 CARDS = {1: "Водород, H, № 1", 2: "Гелий, He, № 2"}
 
@@ -65,8 +71,9 @@ class Transcript:
     LINE = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
     # An event Orca received from the program.
     EVENT = re.compile(r"^EVENT MANAGER: (\S+) for \[.*\] in \[application \| chemref\]")
-    # The text in quotes, then the voice's settings when they are not the default ones.
-    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?$")
+    # The text in quotes, then the voice's settings when they are not the default ones (a list
+    # of them for what the flat review says).
+    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*(\[?\{[^{}]*\}\]?)?$")
 
     def __init__(self, path):
         self.path = path
@@ -175,10 +182,12 @@ def wait_active(name, timeout=10.0):
     return False
 
 
-def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
+def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False, unheard=(),
+         once=None):
     """Presses keys once Orca has settled and checks that it says each expected text; with
     one_focus, also that the program told one focus, and no more text, caret and selection
-    events than a plain line edit (a selection and a caret move)."""
+    events than a plain line edit (a selection and a caret move). Nothing it says may contain a
+    text of unheard (in any case); the word once, if given, is in one of its utterances only."""
     transcript.settle()
     mark = transcript.mark()
     if key_names:
@@ -190,6 +199,18 @@ def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
                  % (what, text, transcript.said_since(mark)))
             ok = False
             timeout = 0.5  # the rest has had its time
+    if unheard or once:
+        transcript.settle()
+        said = transcript.said_since(mark)
+        for text in unheard:
+            if any(text.lower() in line.lower() for line in said):
+                fail("%s: Orca said %r; it said %r" % (what, text, said))
+                ok = False
+        if once:
+            times = sum(1 for line in said if re.search(r"\b%s\b" % re.escape(once), line))
+            if times != 1:
+                fail("%s: Orca said %r in %d utterances; it said %r" % (what, once, times, said))
+                ok = False
     if one_focus:
         transcript.settle()
         events = transcript.events_since(mark)
@@ -201,6 +222,19 @@ def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
                  % (what, focus, len(text), ", ".join(events)))
             ok = False
     return ok
+
+
+def press_to_end(process, who):
+    """Presses Return on the button in focus, which ends the program with status 0."""
+    transcript.settle()
+    keys("Return")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("%s did not end" % who)
+        return
+    if status != 0:
+        fail("%s ended with status %s" % (who, status))
 
 
 # The session of a desktop: the accessibility bus, speech through speech-dispatcher into a null
@@ -237,7 +271,6 @@ with open(orca_wrapper, "w") as wrapper:
         "sys.exit(launcher['main']())\n" % (ORCA, ORCA))
 
 program = None
-status = 1
 try:
     # In a fresh home the toolkits' switch is off: the bus says no screen reader is running.
     start([BUS_LAUNCHER, "--launch-immediately"], env=env)
@@ -278,14 +311,30 @@ try:
     step("Alt+Tab back to the table", ["alt+Tab"], [CELLS[1]])
     step("Tab to He", ["Tab"], [CELLS[2]])
     step("Return on He refills the card", ["Return"], [CARDS[2]])
-    step("Выход on the card, back to He", ["Return"], [CELLS[2]])
+    # Opened and left by the keyboard: the cell is heard once, as on any visit.
+    step("Выход on the card, back to He", ["Return"], [CELLS[2]], once="He",
+         unheard=["unselected"])
     step("Shift+Tab to H", ["shift+Tab"], [CELLS[1]])
+
+    # From cell to cell by Tab and by arrows: the cell reached, nothing of the one left. Each
+    # arrives with its symbol selected and the caret at its end, so that Right, Up and Down go
+    # on at once.
+    moves = [("Tab", n) for n in range(2, 12)] + [("Up", 3)] \
+        + [("Right", n) for n in (4, 5, 6, 7)] + [("Down", 15)] \
+        + [("Right", n) for n in (16, 17, 18)] + [("Up", 10)]
+    for key, target in moves:
+        step("%s to %s, no word of the cell left" % (key, CELLS[target]), [key],
+             [CELLS[target]], unheard=["unselected"])
+    step("Up from Ne to He", ["Up"], [CELLS[2]])
+    step("Shift+Tab from He to H", ["shift+Tab"], [CELLS[1]])
 
     # Arrows walk the grid; Left and Right first move the caret inside the symbol. A cell
     # reached from the right has its caret at the start, and the next Left goes on.
-    step("Down from H to Li", ["Down"], [CELLS[3], "Период 2, группа I A"], one_focus=True)
+    # Each cell says its place and its block, which the table shows by its colour.
+    step("Down from H to Li", ["Down"], [CELLS[3], "Период 2, группа I A, s-элемент"],
+         one_focus=True)
     step("Right from Li to Be", ["Right"], [CELLS[4]])
-    step("Right from Be over the gap to B", ["Right"], [CELLS[5]])
+    step("Right from Be over the gap to B", ["Right"], [CELLS[5], "p-элемент"])
     step("Down from B to Al", ["Down"], [CELLS[13]])
     step("Left, Left: to the start of Al, then over the gap to Mg", ["Left", "Left"],
          [CELLS[12]])
@@ -333,15 +382,23 @@ try:
     step("the tenth answer: the result", ["Return"], ["Ваш результат - 20 %"])
     step("to the main menu", ["Tab", "Tab", "Tab", "space"], ["Добро пожаловать!"])
     step("Tab to Выход!", ["Tab"], ["Выход!"])
-    transcript.settle()
-    keys("Return")
+    press_to_end(program, "the program")
 
-    try:
-        status = program.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        fail("the program did not end")
-    if status != 0:
-        fail("the program ended with status %s" % status)
+    # Started again under the running screen reader, as on a pupil's desktop: the table, built
+    # ahead while the welcome window is read, is on screen for the flat review too (KP_8, the
+    # current line, with NumLock off).
+    mark = transcript.mark()
+    program = start([PROGRAM], env=env)
+    if not wait_active("Добро пожаловать!") or not transcript.wait_for("Запустить справочник!",
+                                                                       mark):
+        raise SystemExit("FAIL: the program started under Orca is not heard")
+    time.sleep(1.0)  # the pupil reads; the table is built ahead meanwhile
+    step("started under Orca, the table opens", ["Return"], [TABLE, CELLS[1]])
+    step("flat review of the table, the current line", ["KP_Up"], ["Период 1 H"],
+         unheard=["blank"])
+    step("flat review, the next line", ["KP_Prior"], ["Период 2 Li Be"], unheard=["blank"])
+    step("Shift+Tab to Выход из программы", ["shift+Tab"], ["Выход из программы"])
+    press_to_end(program, "the program started under Orca")
 except SystemExit as stopped:
     failures.append(str(stopped))
     print(stopped, flush=True)

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,8 @@ void answerQuiz(const QList<int> &letters)
 
 } // namespace
 
+#include "data/designed_cells.inc"
+
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
@@ -94,6 +99,7 @@ private slots:
     void focusedCellIsHeardAsTheCell();
     void cellTellsItsPlace_data();
     void cellTellsItsPlace();
+    void cellTellsTheBlockOfItsColour();
     void arrowsWalkTheTable_data();
     void arrowsWalkTheTable();
     void cardTellsWhichElement_data();
@@ -341,18 +347,21 @@ void AccessibilityTest::cellTellsItsPlace_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("place");
 
-    QTest::newRow("H, first column") << 1 << "Период 1, группа I A";
-    QTest::newRow("He, over the last column") << 2 << "Период 1, группа VIII A";
-    QTest::newRow("B, after the gap of period 2") << 5 << "Период 2, группа III A";
-    QTest::newRow("Fe, first of the triple header") << 26 << "Период 4, группа VIII B";
-    QTest::newRow("Ni, last of the triple header") << 28 << "Период 4, группа VIII B";
-    QTest::newRow("La, left of the III B column") << 57 << "Период 6, группа III B";
-    QTest::newRow("Ce, row 8") << 58 << "Период 6, группа III B, лантаниды";
-    QTest::newRow("Lu, end of row 8") << 71 << "Период 6, группа III B, лантаниды";
-    QTest::newRow("Hf, after the lanthanides") << 72 << "Период 6, группа IV B";
-    QTest::newRow("Th, row 9") << 90 << "Период 7, группа III B, актиниды";
-    QTest::newRow("105") << 105 << "Период 7, группа V B";
-    QTest::newRow("Mt, disabled") << 109 << "Период 7, группа VIII B";
+    QTest::newRow("H, first column") << 1 << "Период 1, группа I A, s-элемент";
+    QTest::newRow("He, over the last column, coloured as the p-block")
+            << 2 << "Период 1, группа VIII A, s-элемент";
+    QTest::newRow("B, after the gap of period 2") << 5 << "Период 2, группа III A, p-элемент";
+    QTest::newRow("Na, yellow") << 11 << "Период 3, группа I A, s-элемент";
+    QTest::newRow("Fe, first of the triple header") << 26 << "Период 4, группа VIII B, d-элемент";
+    QTest::newRow("Ni, last of the triple header") << 28 << "Период 4, группа VIII B, d-элемент";
+    QTest::newRow("Kr, green") << 36 << "Период 4, группа VIII A, p-элемент";
+    QTest::newRow("La, left of the III B column") << 57 << "Период 6, группа III B, d-элемент";
+    QTest::newRow("Ce, row 8") << 58 << "Период 6, группа III B, лантаниды, f-элемент";
+    QTest::newRow("Lu, end of row 8") << 71 << "Период 6, группа III B, лантаниды, f-элемент";
+    QTest::newRow("Hf, after the lanthanides") << 72 << "Период 6, группа IV B, d-элемент";
+    QTest::newRow("Th, row 9") << 90 << "Период 7, группа III B, актиниды, f-элемент";
+    QTest::newRow("105") << 105 << "Период 7, группа V B, d-элемент";
+    QTest::newRow("Mt, disabled") << 109 << "Период 7, группа VIII B, d-элемент";
 }
 
 void AccessibilityTest::cellTellsItsPlace()
@@ -367,6 +376,44 @@ void AccessibilityTest::cellTellsItsPlace()
         cell->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(cell->hasFocus());
         QCOMPARE(accessible(QApplication::focusWidget())->text(QAccessible::Description), place);
+    }
+}
+
+void AccessibilityTest::cellTellsTheBlockOfItsColour()
+{
+    // What the help text's legend says of each colour, each cell says of itself, in the
+    // school's words ("d-элемент"); helium, coloured with the p-block, is an s-element.
+    struct Colour
+    {
+        const char16_t *word; // as the legend names it
+        QRgb shades[2];
+    };
+    const Colour colours[] = {{u"Жёлтая", {0xFFFF00, 0xFFFFC0}},
+                              {u"Зелёный", {0x00FF00, 0xC0FFC0}},
+                              {u"Красная", {0xFF8080, 0xFF8080}},
+                              {u"Тёмно-бирюзовый", {0x00C0C0, 0x00C0C0}}};
+    QHash<QRgb, QString> blockOf;
+    const QStringList lines = HelpWindow::helpText().split(QStringLiteral("\r\n"));
+    for (const Colour &c : colours) {
+        const QString word = QString::fromUtf16(c.word);
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&word](const QString &l) { return l.startsWith(word); });
+        QVERIFY2(line != lines.end(), qPrintable(word));
+        const QRegularExpressionMatch block
+                = QRegularExpression(QStringLiteral("([SPDF])-элемент")).match(*line);
+        QVERIFY2(block.hasMatch(), qPrintable(*line));
+        for (QRgb shade : c.shades)
+            blockOf.insert(shade, block.captured(1).toLower() + QStringLiteral("-элемент"));
+    }
+    auto *table = showAndWait<TablicaWindow>();
+    for (const DesignedCell &designed : designedCells) {
+        const QString block = designed.number == 2 ? QStringLiteral("s-элемент")
+                                                   : blockOf.value(designed.background);
+        QVERIFY2(!block.isEmpty(), qPrintable(QString::number(designed.background, 16)));
+        const QString description
+                = accessible(table->cell(designed.number))->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(QStringLiteral(", ") + block),
+                 qPrintable(QStringLiteral("%1: %2").arg(designed.number).arg(description)));
     }
 }
 
@@ -454,10 +501,15 @@ void AccessibilityTest::cardTellsWhichElement_data()
     QTest::addColumn<QList<int>>("opened");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("iron") << QList<int>{26} << "Железо, Fe, № 26";
+    QTest::newRow("iron") << QList<int>{26} << "Железо, Fe, № 26, d-элемент";
     QTest::newRow("hydrogen, then iron on the same card")
-            << QList<int>{1, 26} << "Железо, Fe, № 26";
-    QTest::newRow("105, by the catalogue") << QList<int>{105} << "Нильсборий, Db, № 105";
+            << QList<int>{1, 26} << "Железо, Fe, № 26, d-элемент";
+    QTest::newRow("iron, then helium on the same card")
+            << QList<int>{26, 2} << "Гелий, He, № 2, s-элемент";
+    QTest::newRow("calcium") << QList<int>{20} << "Кальций, Ca, № 20, s-элемент";
+    QTest::newRow("chlorine") << QList<int>{17} << "Хлор, Cl, № 17, p-элемент";
+    QTest::newRow("uranium") << QList<int>{92} << "Уран, U, № 92, f-элемент";
+    QTest::newRow("105, by the catalogue") << QList<int>{105} << "Нильсборий, Db, № 105, d-элемент";
 }
 
 void AccessibilityTest::cardTellsWhichElement()

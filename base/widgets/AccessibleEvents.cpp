@@ -13,22 +13,27 @@ namespace {
 std::array<Relay, 4> s_relays{};
 QAccessible::UpdateHandler s_next = nullptr;
 
+// Works around Orca 43: it keeps the states it read of an object it heard of before, and Qt
+// 6.4's bridge tells a window that is shown as "showing" but never as "visible". A window built
+// ahead while hidden, whose news reached Orca then, stayed off its flat review for good. So
+// nothing of a window reaches the bridge before it is on screen, the window itself included,
+// but that something heard of is hidden or gone. When the bridge sends "visible" with "showing",
+// or Orca reads the states anew at a show, keeping back the names, descriptions and states of
+// the controls is enough again: check-orca.py's flat review of a table built ahead tells.
 bool isNewsOfUnshownWindow(const QAccessibleEvent *event)
 {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return false;
     const auto *widget = static_cast<const QWidget *>(object);
-    if (widget->isWindow() || widget->window()->isVisible())
+    if (widget->window()->isVisible())
         return false;
     switch (event->type()) {
-    case QAccessible::NameChanged:
-    case QAccessible::DescriptionChanged:
-    case QAccessible::ObjectShow:
-    case QAccessible::StateChanged:
-        return true;
-    default:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
         return false;
+    default:
+        return true;
     }
 }
 
