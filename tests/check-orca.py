@@ -13,6 +13,7 @@
 #   - the quiz: each of the ten questions is heard, then the result.
 # Usage: check-orca.py PROGRAM   (inside xvfb-run and with-window-manager.sh, which give it an X
 # server, a window manager and a session bus of its own; /usr/bin/python3 and Debian's orca)
+import ctypes
 import datetime
 import os
 import re
@@ -146,14 +147,99 @@ def start(command, **kwargs):
     return process
 
 
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
+# Processes that the test's own ones start in the background (speech-dispatcher, which Orca's
+# speech library spawns as a daemon, its speech modules, the accessibility bus and its registry)
+# become this script's children when their parents go, so that each is found and ended by its
+# process id, and none is left running or unreaped.
+PR_SET_CHILD_SUBREAPER = 36
+ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def descendants():
+    """The process ids of every live process below this one."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
         try:
-            process.wait(timeout=5)
+            with open("/proc/%s/stat" % entry) as stat:
+                # The command may hold blanks and parentheses: the fields follow the last ')'.
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if fields[0] != "Z":
+            parents.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = [], [os.getpid()]
+    while todo:
+        for child in parents.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def command_of(pid):
+    for name, brackets in (("cmdline", False), ("comm", True)):
+        try:
+            with open("/proc/%d/%s" % (pid, name), "rb") as f:
+                text = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            continue
+        if text:
+            return "[%s]" % text if brackets else text
+    return "?"
+
+
+def reap():
+    """Collects the exit status of every child that has ended (the test's own Popen objects have
+    been waited for already)."""
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def end_all(grace=3.0):
+    """Ends every process this test started, directly or not: SIGTERM, and SIGKILL for those
+    still there after the grace period (speech-dispatcher and its modules may ignore SIGTERM)."""
+    for process in reversed(started):
+        if process.poll() is None:
+            process.terminate()
+    end = time.monotonic() + grace
+    for process in reversed(started):
+        try:
+            process.wait(timeout=max(0.0, end - time.monotonic()))
         except subprocess.TimeoutExpired:
-            process.kill()
+            pass
+    left = descendants()
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    while left and time.monotonic() < end:
+        time.sleep(0.05)
+        reap()
+        left = descendants()
+    for pid in left:
+        print("ended with SIGKILL, as it ignored SIGTERM: %d %s" % (pid, command_of(pid)),
+              flush=True)
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    for process in started:
+        if process.poll() is None:
             process.wait()
+    end = time.monotonic() + 5.0
+    while descendants() and time.monotonic() < end:
+        time.sleep(0.05)
+        reap()
+    reap()
+    for pid in descendants():
+        fail("process %d (%s) outlived the test" % (pid, command_of(pid)))
 
 
 def keys(*names, delay=0):
@@ -216,6 +302,16 @@ env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home
            QT_QPA_PLATFORM="xcb")
 with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
     asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+# speech-dispatcher picks its sound output by the client libraries installed: where PulseAudio's
+# is, as on every desktop with sound, it tries only PulseAudio, which has no server here, and its
+# speech module then stalls Orca after a few utterances. The test names its output itself: the
+# system's configuration with ALSA, whose default device is the null one above.
+speechd_config = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+os.makedirs(speechd_config)
+with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as system_config, \
+        open(os.path.join(speechd_config, "speechd.conf"), "w", encoding="utf-8") as own:
+    own.write(system_config.read())
+    own.write('\n# This test\'s sound output (check-orca.py).\nAudioOutputMethod "alsa"\n')
 
 # Orca opens its debug file block-buffered; this opens it line-buffered, so that the log can be
 # read while Orca speaks. Orca also refuses to start while any other Orca of the same user runs
@@ -255,7 +351,8 @@ try:
     if not step("started after the program, Tab on the welcome window", ["Tab"],
                 ["Выход!"]):
         # Go on with a program started under the screen reader, to test the rest.
-        stop(program)
+        program.terminate()
+        program.wait(timeout=10)
         mark = transcript.mark()
         program = start([PROGRAM], env=env)
         if not wait_active("Добро пожаловать!"):
@@ -346,15 +443,7 @@ except SystemExit as stopped:
     failures.append(str(stopped))
     print(stopped, flush=True)
 finally:
-    for process in reversed(started):
-        stop(process)
-    # speech-dispatcher was started by Orca's speech library and leaves its process id here.
-    pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
-    try:
-        with open(pid_file) as f:
-            os.kill(int(f.read().strip()), signal.SIGTERM)
-    except (OSError, ValueError):
-        pass
+    end_all()
 
 transcript.read()
 print("\nWhat Orca said (its debug log: %s):" % log_path)
