@@ -10,7 +10,10 @@
 #   - a card opened from a cell and refilled from another one says which element it shows;
 #   - arrows walk the table as a grid;
 #   - 30 fast Tabs leave Orca silent within 2 s of the last key;
-#   - the quiz: each of the ten questions is heard, then the result.
+#   - the card's fields and the other buttons without an action are heard as labels, and Escape
+#     leaves the card and Help;
+#   - the quiz: each of the ten questions is heard, before the answer in focus, with the answers
+#     in the order of their letters, then the result.
 # Usage: check-orca.py PROGRAM   (inside xvfb-run and with-window-manager.sh, which give it an X
 # server, a window manager and a session bus of its own; /usr/bin/python3 and Debian's orca)
 import ctypes
@@ -289,6 +292,21 @@ def step(what, key_names, expected, timeout=STEP_TIMEOUT, one_focus=False):
     return ok
 
 
+def heard_in_order(what, mark, first, then):
+    """Checks that Orca said first before then, since mark (in one utterance or in two)."""
+    said = " | ".join(transcript.said_since(mark))
+    at_first, at_then = said.find(first), said.find(then)
+    if at_first < 0 or at_then < 0 or at_first > at_then:
+        fail("%s: Orca did not say %r before %r; it said %r" % (what, first, then, said))
+
+
+def heard_as(what, mark, name, role):
+    """Checks that Orca presented name with that role (its words for roles are English here)."""
+    said = transcript.said_since(mark)
+    if not any(name in text and text.rstrip(". ").endswith(role) for text in said):
+        fail("%s: Orca did not say %r as a %s; it said %r" % (what, name, role, said))
+
+
 # The session of a desktop: the accessibility bus, speech through speech-dispatcher into a null
 # sound device (it stalls without a sound device), all in a home of this test's own.
 env = dict(os.environ)
@@ -342,7 +360,10 @@ try:
     program = start([PROGRAM], env=env)
     if not wait_active("Добро пожаловать!"):
         raise SystemExit("FAIL: the welcome window did not become active")
-    orca = start(["/usr/bin/python3", orca_wrapper, log_path], env=env,
+    # Orca says the roles in the desktop's language; the checks of roles read English ones.
+    orca_env = dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    orca_env.pop("LANGUAGE", None)
+    orca = start(["/usr/bin/python3", orca_wrapper, log_path], env=orca_env,
                  stdout=subprocess.DEVNULL, stderr=open(os.path.join(home, "orca.err"), "w"))
     if not transcript.wait_for("Screen reader on", (0, 0), timeout=60):
         raise SystemExit("FAIL: Orca did not start; see " + home)
@@ -375,7 +396,17 @@ try:
     step("Alt+Tab back to the table", ["alt+Tab"], [CELLS[1]])
     step("Tab to He", ["Tab"], [CELLS[2]])
     step("Return on He refills the card", ["Return"], [CARDS[2]])
+    mark = transcript.mark()
+    step("Tab to the card's number", ["Tab"], ["Атомный номер: 2"])
+    step("Tab to the number sign", ["Tab"], ["Знак номера"])
+    heard_as("the card's number and number sign", mark, "Атомный номер: 2", "label")
+    heard_as("the card's number sign", mark, "Знак номера", "label")
+    step("Shift+Tab, Shift+Tab back to Выход", ["shift+Tab", "shift+Tab"], ["Выход к таблице"])
     step("Выход on the card, back to He", ["Return"], [CELLS[2]])
+    step("Return on He opens the card again", ["Return"], ["Элемент!", CARDS[2]])
+    if not step("Escape on the card, back to He", ["Escape"], [CELLS[2]]):
+        # Go on with the rest from the table: "Выход к таблице" has the focus.
+        step("Выход on the card instead, back to He", ["Return"], [CELLS[2]])
     step("Shift+Tab to H", ["shift+Tab"], [CELLS[1]])
 
     # Arrows walk the grid; Left and Right first move the caret inside the symbol. A cell
@@ -419,15 +450,43 @@ try:
     step("Return on Выход: back to the welcome window", ["Return"],
          ["Добро пожаловать!", "Запустить справочник!"])
 
-    # The quiz: every question is heard as it comes, then the result.
+    # Help, and Escape out of it as its Выход.
+    step("Tab, Tab to Помощь!", ["Tab", "Tab"], ["Помощь!"])
+    step("Return on Помощь! opens Help", ["Return"], ["Справка"])
+    if not step("Escape in Help: back to the welcome window", ["Escape"],
+                ["Добро пожаловать!", "Запустить справочник!"]):
+        step("Tab to Help's Выход and press it instead", ["Tab", "Return"],
+             ["Добро пожаловать!", "Запустить справочник!"])
+
+    # The quiz: every question is heard as it comes, the question before the answer in focus,
+    # the answers by their letters; then the result. The buttons without an action are labels.
     step("Tab to Тесты", ["Tab", "Tab", "Tab"], ["Тесты"])
     step("Space on Тесты opens the menu", ["space"], ["Меню", "Основные понятия и законы химии"])
+    mark = transcript.mark()
+    step("Shift+Tab to the menu's note", ["shift+Tab"], ["Тест пока всего один!"])
+    heard_as("the menu's note", mark, "Тест пока всего один!", "label")
+    step("Tab back to the test", ["Tab"], ["Основные понятия и законы химии"])
+    mark = transcript.mark()
     step("Return starts the test: question 1", ["Return"], [QUESTIONS[0]])
-    step("Tab to the first answer", ["Tab"], ["менее 102"])
+    heard_as("question 1", mark, QUESTIONS[0], "label")
+    step("Shift+Tab past Выход to the topic", ["shift+Tab"], ["Выход"])
+    mark = transcript.mark()
+    step("Shift+Tab to the topic", ["shift+Tab"], ["Основные понятия и законы химии"])
+    heard_as("the topic", mark, "Основные понятия и законы химии", "label")
+    step("Tab, Tab back to the question", ["Tab", "Tab"], [QUESTIONS[0]])
+    step("Tab to the first answer", ["Tab"],
+         ["Ответ: менее 102", "Варианты ответа: менее 102; 103 - 107; 108-115; более 116."])
     for number in range(2, 11):
+        mark = transcript.mark()
         step("answer %d, then question %d" % (number - 1, number), ["Return"],
-             [QUESTIONS[number - 1]])
+             [QUESTIONS[number - 1], "Ответ: "])
+        heard_in_order("answer %d" % (number - 1), mark, QUESTIONS[number - 1], "Ответ: ")
+        if number >= 9:
+            heard_in_order("the answers of question %d" % number, mark, QUESTIONS[number - 1],
+                           "Варианты ответа: 1; 2; 3; 4.")
+    mark = transcript.mark()
     step("the tenth answer: the result", ["Return"], ["Ваш результат - 20 %"])
+    heard_as("the result", mark, "Ваш результат - 20 %", "label")
     step("to the main menu", ["Tab", "Tab", "Tab", "space"], ["Добро пожаловать!"])
     step("Tab to Выход!", ["Tab"], ["Выход!"])
     transcript.settle()
