@@ -75,6 +75,9 @@ TestWindow::TestWindow()
     m_answers[1] = made[AnsB];
     m_answers[2] = made[AnsC];
     m_answers[3] = made[AnsD];
+    // A screen reader hears the question before each answer, first of all after an answer.
+    for (GraphicButton *answer : m_answers)
+        answer->setLabelledBy(m_vopros);
     setTabRing(
             {made[Vopros], made[AnsA], made[AnsD], made[AnsB], made[AnsC], made[Tema], made[End]});
 }
@@ -93,14 +96,15 @@ void TestWindow::showQuestion(int n)
 void TestWindow::describeQuestion()
 {
     // After an answer the focus stays on the answer just given, which is only renamed. So each
-    // answer describes the whole question, the answers in tab order, and the answer in focus is
+    // answer, labelled by the question, describes the answers in the order of their letters, as
+    // a pupil reads them (the tab order is the design's: A, D, B, C), and the answer in focus is
     // told anew with it.
-    const QString whole = QStringLiteral("%1 Варианты ответа: %2; %3; %4; %5.")
-                                  .arg(m_vopros->text().trimmed(), ansA()->text(), ansD()->text(),
-                                       ansB()->text(), ansC()->text());
+    const QString answers
+            = QStringLiteral("Варианты ответа: %1; %2; %3; %4.")
+                      .arg(ansA()->text(), ansB()->text(), ansC()->text(), ansD()->text());
     GraphicButton *renewed = renewFocusedAnswer();
     for (GraphicButton *answer : m_answers)
-        answer->setAccessibleDescription(whole);
+        answer->setAccessibleDescription(answers);
     if (renewed) {
         QAccessibleEvent focus(renewed, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
@@ -113,9 +117,9 @@ GraphicButton *TestWindow::renewFocusedAnswer()
     // sends them (the event carries the object, not the text), and it ignores a focus event for
     // the object it has in focus already. So the answer in focus becomes a new object to
     // assistive technology before it gets its new description, and its focus is told again:
-    // Orca presents it in full, the answer and then its description, the new question with its
-    // answers. The focus itself stays. Without assistive technology there is no one to tell,
-    // and nothing is made anew.
+    // Orca presents it in full: the new question that labels it, the answer, then its
+    // description, the new answers. The focus itself stays. Without assistive technology there is
+    // no one to tell, and nothing is made anew.
     QWidget *focused = QApplication::focusWidget();
     const auto found = std::find(std::begin(m_answers), std::end(m_answers), focused);
     if (!QAccessible::isActive() || !focused || found == std::end(m_answers))

@@ -106,6 +106,7 @@ ElementWindow::ElementWindow()
 
     setTabRing({made[Kommanda1], made[Num], made[Numero], made[Kommanda2], made[Sig], made[Mas],
                 made[Nam], made[Oks], m_inf});
+    pressOnEscape(made[Kommanda1]);
 }
 
 void ElementWindow::describeElement()

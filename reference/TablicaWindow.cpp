@@ -10,6 +10,7 @@
 #include "shell/WindowRegistry.h"
 #include "widgets/FontBook.h"
 #include "widgets/GraphicButton.h"
+#include "widgets/LabelButton.h"
 #include "widgets/TextBox.h"
 #include "widgets/TextFit.h"
 #include "widgets/Twips.h"
@@ -476,10 +477,10 @@ void TablicaWindow::addTitle()
 void TablicaWindow::addHeader(int index)
 {
     const HeaderDesign &h = headers[index];
-    auto *header = new QPushButton(QString::fromUtf16(h.caption), this);
+    auto *header
+            = new LabelButton(QString::fromUtf16(h.caption), QString::fromUtf16(h.spoken), this);
     header->setObjectName(QString::fromUtf8(h.name));
     header->setGeometry(Twips::rect(h.place));
-    header->setAccessibleName(QString::fromUtf16(h.spoken));
 }
 
 // Each handler holds its own number: the card opens for the cell, whatever the cell shows.

@@ -57,6 +57,7 @@ HelpWindow::HelpWindow()
                                                  .click = &HelpWindow::Kommanda1_Click});
 
     setTabRing({text, exit});
+    pressOnEscape(exit);
 }
 
 void HelpWindow::Kommanda1_Click()

@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QShortcut>
 
 ProgramWindow::ProgramWindow(const Design &design)
     : QWidget(nullptr)
@@ -51,6 +52,15 @@ void ProgramWindow::setTabRing(std::initializer_list<QWidget *> order)
     }
     if (order.size() > 0)
         (*order.begin())->setFocus(Qt::OtherFocusReason);
+}
+
+void ProgramWindow::pressOnEscape(QAbstractButton *button)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    escape->setContext(Qt::WindowShortcut);
+    // A held key presses once, as Return does.
+    escape->setAutoRepeat(false);
+    connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }
 
 QAccessibleInterface *ProgramWindow::accessibleInterface(const QString &className, QObject *object)

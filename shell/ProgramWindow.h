@@ -109,6 +109,8 @@ protected:
         button->setSingleLine(design.singleLine);
         if (design.click)
             onClick(button, design.click);
+        else
+            button->setServesAsLabel(true);
         return button;
     }
 
@@ -116,6 +118,10 @@ protected:
 
     // The tab order of the design; the first control gets the focus at the first show.
     static void setTabRing(std::initializer_list<QWidget *> order);
+
+    // Escape in the button's window presses the button, as Return on it does: the key that
+    // leaves a window, for the windows whose way out loses nothing (the card, Help).
+    static void pressOnEscape(QAbstractButton *button);
 
 private:
     WindowId m_id;

@@ -427,11 +427,17 @@ struct Type : Action
         const QString text = typedText(kind);
         if (window == W::Tablica && (text.contains(u'\r') || text.contains(u'\n')))
             m.click(window, box);
+        // Escape leaves the card and Help as their "Выход" does; the keys after it go to a box
+        // that is gone.
+        if ((window == W::Help || window == W::Element) && text.contains(u'\x1b'))
+            m.click(window, QStringLiteral("Комманда1"));
     }
     void run(const Model &m, Program &) const override
     {
         QWidget *target = windowOf(window)->findChild<QWidget *>(box);
         RC_ASSERT(target != nullptr);
+        // A pupil types into the window in front, and a window's keys (Escape) are its own.
+        QApplication::setActiveWindow(target->window());
         const QString text = typedText(kind);
         if (kind == 1) {
             // Ten thousand characters arrive as one input method commit rather than 10,000 key

@@ -156,9 +156,18 @@ gone(TABLE)
 described = []
 
 
+def labels_of(obj):
+    """The names of the objects that label obj."""
+    names = []
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
 def on_description(event):
     if event.source.getState().contains(pyatspi.STATE_FOCUSED):
-        described.append(event.source.description)
+        described.append(" ".join(labels_of(event.source) + [event.source.description]))
 
 
 pyatspi.Registry.registerEventListener(on_description,
@@ -186,13 +195,19 @@ for question in range(1, 11):
         (w for w in windows() if w.name == "Тест"
          and any(c.name.startswith("%d)" % question) for c in w)), None))
     check_names(test)
-    asked = next(c.name for c in test if c.name.startswith("%d)" % question))
+    asked = next(c for c in test if c.name.startswith("%d)" % question))
+    if asked.getRole() != pyatspi.ROLE_LABEL:
+        fail("question %d is a %s, not a label" % (question, asked.getRoleName()))
     answers = [c for c in test if c.name.startswith("Ответ: ")]
     if len(answers) != 4:
         fail("question %d shows %d answers" % (question, len(answers)))
+    # The window lists them as the design places them, A, C, B, D; they are read by letter.
+    listed = "Варианты ответа: %s." % "; ".join(
+        answers[i].name[len("Ответ: "):] for i in (0, 2, 1, 3))
     for answer in answers:
-        if asked.strip() not in answer.description:
-            fail("an answer of question %d is described as %r" % (question, answer.description))
+        if labels_of(answer) != [asked.name] or answer.description != listed:
+            fail("an answer of question %d is labelled by %r and described as %r, not %r"
+                 % (question, labels_of(answer), answer.description, listed))
     press(answers[-1])
     if question < 10:
         wait_for("question %d to be announced on the answer in focus" % (question + 1),

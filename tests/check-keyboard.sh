@@ -1,8 +1,8 @@
 #!/bin/sh
 # A pupil without a mouse: runs the real program on the X server of xvfb-run (with a window
-# manager) and drives it with real key presses only (Tab, Shift+Tab, Return and Space, through
-# the X server's test extension): from start to a card and back to start, then through the quiz
-# to the result and out of the program.
+# manager) and drives it with real key presses only (Tab, Shift+Tab, Return, Space and Escape,
+# through the X server's test extension): from start to a card and back to start, into Help and
+# out with Escape, then through the quiz to the result and out of the program.
 # Usage: check-keyboard.sh PROGRAM   (inside xvfb-run and with-window-manager.sh)
 set -u
 program=$1
@@ -44,16 +44,28 @@ active "Элемент!" >/dev/null || fail "Return on a cell did not open the c
 keys space                                   # "Выход" of the card has the focus
 active " " >/dev/null || fail "Space on the card's Выход did not bring the table back"
 shown "Элемент!" && fail "the card is still on screen"
+keys Return                                  # cell 2 has the focus again: its card
+active "Элемент!" >/dev/null || fail "Return on the cell did not open the card again"
+keys Tab Tab Escape                          # Escape leaves the card from any control
+active " " >/dev/null || fail "Escape on the card did not bring the table back"
+shown "Элемент!" && fail "the card is still on screen after Escape"
+keys Escape                                  # nothing on the table: cell 2 keeps the focus
 keys shift+Tab shift+Tab shift+Tab Return    # back past cell 1 to "Выход" of the table
 active "Добро пожаловать!" >/dev/null || fail "Return on the table's Выход did not open start"
 shown " " && fail "the table is still on screen"
+keys Tab Tab Return                          # "Помощь!"
+active "Помощь!" >/dev/null || fail "Return on Помощь! did not open Help"
+keys Escape                                  # from the help text, as its Выход
+active "Добро пожаловать!" >/dev/null || fail "Escape in Help did not open start"
+shown "Помощь!" && fail "Help is still on screen after Escape"
 
 keys Tab Tab Tab space                       # "Тесты" is the last of the tab order
 active "Меню" >/dev/null || fail "Space on Тесты did not open the menu"
 keys Return                                  # the test's button has the focus
 active "Тест" >/dev/null || fail "Return in the menu did not start the test"
 keys Tab                                     # from the question to the first answer
-for n in 1 2 3 4 5 6 7 8 9 10; do keys Return; done
+keys Return Escape                           # Escape loses no quiz: the answers go on
+for n in 2 3 4 5 6 7 8 9 10; do keys Return; done
 active "Результат" >/dev/null || fail "ten answers did not reach the result"
 shown "Тест" && fail "the test is still on screen"
 keys Tab Tab Tab space                       # "В главное меню"

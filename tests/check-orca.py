@@ -12,11 +12,15 @@
 #   - arrows walk the table as a grid, each cell says its block, and 20 moves from cell to cell
 #     by Tab and arrows say nothing of the cell left ("Text unselected");
 #   - 30 fast Tabs leave Orca silent within 2 s of the last key;
-#   - the quiz: each of the ten questions is heard, then the result;
+#   - the card's fields and the other buttons without an action are heard as labels, and Escape
+#     leaves the card and Help;
+#   - the quiz: each of the ten questions is heard, before the answer in focus, with the answers
+#     in the order of their letters, then the result;
 #   - the program started again under the running screen reader: the flat review of its table,
 #     which the program built ahead while the welcome window was read, reads the cells.
 # Usage: check-orca.py PROGRAM   (inside xvfb-run and with-window-manager.sh, which give it an X
 # server, a window manager and a session bus of its own; /usr/bin/python3 and Debian's orca)
+import ctypes
 import datetime
 import os
 import re
@@ -153,14 +157,99 @@ def start(command, **kwargs):
     return process
 
 
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
+# Processes that the test's own ones start in the background (speech-dispatcher, which Orca's
+# speech library spawns as a daemon, its speech modules, the accessibility bus and its registry)
+# become this script's children when their parents go, so that each is found and ended by its
+# process id, and none is left running or unreaped.
+PR_SET_CHILD_SUBREAPER = 36
+ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def descendants():
+    """The process ids of every live process below this one."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
         try:
-            process.wait(timeout=5)
+            with open("/proc/%s/stat" % entry) as stat:
+                # The command may hold blanks and parentheses: the fields follow the last ')'.
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if fields[0] != "Z":
+            parents.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = [], [os.getpid()]
+    while todo:
+        for child in parents.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def command_of(pid):
+    for name, brackets in (("cmdline", False), ("comm", True)):
+        try:
+            with open("/proc/%d/%s" % (pid, name), "rb") as f:
+                text = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+        except OSError:
+            continue
+        if text:
+            return "[%s]" % text if brackets else text
+    return "?"
+
+
+def reap():
+    """Collects the exit status of every child that has ended (the test's own Popen objects have
+    been waited for already)."""
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def end_all(grace=3.0):
+    """Ends every process this test started, directly or not: SIGTERM, and SIGKILL for those
+    still there after the grace period (speech-dispatcher and its modules may ignore SIGTERM)."""
+    for process in reversed(started):
+        if process.poll() is None:
+            process.terminate()
+    end = time.monotonic() + grace
+    for process in reversed(started):
+        try:
+            process.wait(timeout=max(0.0, end - time.monotonic()))
         except subprocess.TimeoutExpired:
-            process.kill()
+            pass
+    left = descendants()
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    while left and time.monotonic() < end:
+        time.sleep(0.05)
+        reap()
+        left = descendants()
+    for pid in left:
+        print("ended with SIGKILL, as it ignored SIGTERM: %d %s" % (pid, command_of(pid)),
+              flush=True)
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    for process in started:
+        if process.poll() is None:
             process.wait()
+    end = time.monotonic() + 5.0
+    while descendants() and time.monotonic() < end:
+        time.sleep(0.05)
+        reap()
+    reap()
+    for pid in descendants():
+        fail("process %d (%s) outlived the test" % (pid, command_of(pid)))
 
 
 def keys(*names, delay=0):
@@ -237,6 +326,21 @@ def press_to_end(process, who):
         fail("%s ended with status %s" % (who, status))
 
 
+def heard_in_order(what, mark, first, then):
+    """Checks that Orca said first before then, since mark (in one utterance or in two)."""
+    said = " | ".join(transcript.said_since(mark))
+    at_first, at_then = said.find(first), said.find(then)
+    if at_first < 0 or at_then < 0 or at_first > at_then:
+        fail("%s: Orca did not say %r before %r; it said %r" % (what, first, then, said))
+
+
+def heard_as(what, mark, name, role):
+    """Checks that Orca presented name with that role (its words for roles are English here)."""
+    said = transcript.said_since(mark)
+    if not any(name in text and text.rstrip(". ").endswith(role) for text in said):
+        fail("%s: Orca did not say %r as a %s; it said %r" % (what, name, role, said))
+
+
 # The session of a desktop: the accessibility bus, speech through speech-dispatcher into a null
 # sound device (it stalls without a sound device), all in a home of this test's own.
 env = dict(os.environ)
@@ -250,6 +354,16 @@ env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home
            QT_QPA_PLATFORM="xcb")
 with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
     asoundrc.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+# speech-dispatcher picks its sound output by the client libraries installed: where PulseAudio's
+# is, as on every desktop with sound, it tries only PulseAudio, which has no server here, and its
+# speech module then stalls Orca after a few utterances. The test names its output itself: the
+# system's configuration with ALSA, whose default device is the null one above.
+speechd_config = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+os.makedirs(speechd_config)
+with open("/etc/speech-dispatcher/speechd.conf", encoding="utf-8") as system_config, \
+        open(os.path.join(speechd_config, "speechd.conf"), "w", encoding="utf-8") as own:
+    own.write(system_config.read())
+    own.write('\n# This test\'s sound output (check-orca.py).\nAudioOutputMethod "alsa"\n')
 
 # Orca opens its debug file block-buffered; this opens it line-buffered, so that the log can be
 # read while Orca speaks. Orca also refuses to start while any other Orca of the same user runs
@@ -279,7 +393,10 @@ try:
     program = start([PROGRAM], env=env)
     if not wait_active("Добро пожаловать!"):
         raise SystemExit("FAIL: the welcome window did not become active")
-    orca = start(["/usr/bin/python3", orca_wrapper, log_path], env=env,
+    # Orca says the roles in the desktop's language; the checks of roles read English ones.
+    orca_env = dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    orca_env.pop("LANGUAGE", None)
+    orca = start(["/usr/bin/python3", orca_wrapper, log_path], env=orca_env,
                  stdout=subprocess.DEVNULL, stderr=open(os.path.join(home, "orca.err"), "w"))
     if not transcript.wait_for("Screen reader on", (0, 0), timeout=60):
         raise SystemExit("FAIL: Orca did not start; see " + home)
@@ -288,7 +405,8 @@ try:
     if not step("started after the program, Tab on the welcome window", ["Tab"],
                 ["Выход!"]):
         # Go on with a program started under the screen reader, to test the rest.
-        stop(program)
+        program.terminate()
+        program.wait(timeout=10)
         mark = transcript.mark()
         program = start([PROGRAM], env=env)
         if not wait_active("Добро пожаловать!"):
@@ -311,9 +429,19 @@ try:
     step("Alt+Tab back to the table", ["alt+Tab"], [CELLS[1]])
     step("Tab to He", ["Tab"], [CELLS[2]])
     step("Return on He refills the card", ["Return"], [CARDS[2]])
+    mark = transcript.mark()
+    step("Tab to the card's number", ["Tab"], ["Атомный номер: 2"])
+    step("Tab to the number sign", ["Tab"], ["Знак номера"])
+    heard_as("the card's number and number sign", mark, "Атомный номер: 2", "label")
+    heard_as("the card's number sign", mark, "Знак номера", "label")
+    step("Shift+Tab, Shift+Tab back to Выход", ["shift+Tab", "shift+Tab"], ["Выход к таблице"])
     # Opened and left by the keyboard: the cell is heard once, as on any visit.
     step("Выход on the card, back to He", ["Return"], [CELLS[2]], once="He",
          unheard=["unselected"])
+    step("Return on He opens the card again", ["Return"], ["Элемент!", CARDS[2]])
+    if not step("Escape on the card, back to He", ["Escape"], [CELLS[2]]):
+        # Go on with the rest from the table: "Выход к таблице" has the focus.
+        step("Выход on the card instead, back to He", ["Return"], [CELLS[2]])
     step("Shift+Tab to H", ["shift+Tab"], [CELLS[1]])
 
     # From cell to cell by Tab and by arrows: the cell reached, nothing of the one left. Each
@@ -371,15 +499,43 @@ try:
     step("Return on Выход: back to the welcome window", ["Return"],
          ["Добро пожаловать!", "Запустить справочник!"])
 
-    # The quiz: every question is heard as it comes, then the result.
+    # Help, and Escape out of it as its Выход.
+    step("Tab, Tab to Помощь!", ["Tab", "Tab"], ["Помощь!"])
+    step("Return on Помощь! opens Help", ["Return"], ["Справка"])
+    if not step("Escape in Help: back to the welcome window", ["Escape"],
+                ["Добро пожаловать!", "Запустить справочник!"]):
+        step("Tab to Help's Выход and press it instead", ["Tab", "Return"],
+             ["Добро пожаловать!", "Запустить справочник!"])
+
+    # The quiz: every question is heard as it comes, the question before the answer in focus,
+    # the answers by their letters; then the result. The buttons without an action are labels.
     step("Tab to Тесты", ["Tab", "Tab", "Tab"], ["Тесты"])
     step("Space on Тесты opens the menu", ["space"], ["Меню", "Основные понятия и законы химии"])
+    mark = transcript.mark()
+    step("Shift+Tab to the menu's note", ["shift+Tab"], ["Тест пока всего один!"])
+    heard_as("the menu's note", mark, "Тест пока всего один!", "label")
+    step("Tab back to the test", ["Tab"], ["Основные понятия и законы химии"])
+    mark = transcript.mark()
     step("Return starts the test: question 1", ["Return"], [QUESTIONS[0]])
-    step("Tab to the first answer", ["Tab"], ["менее 102"])
+    heard_as("question 1", mark, QUESTIONS[0], "label")
+    step("Shift+Tab past Выход to the topic", ["shift+Tab"], ["Выход"])
+    mark = transcript.mark()
+    step("Shift+Tab to the topic", ["shift+Tab"], ["Основные понятия и законы химии"])
+    heard_as("the topic", mark, "Основные понятия и законы химии", "label")
+    step("Tab, Tab back to the question", ["Tab", "Tab"], [QUESTIONS[0]])
+    step("Tab to the first answer", ["Tab"],
+         ["Ответ: менее 102", "Варианты ответа: менее 102; 103 - 107; 108-115; более 116."])
     for number in range(2, 11):
+        mark = transcript.mark()
         step("answer %d, then question %d" % (number - 1, number), ["Return"],
-             [QUESTIONS[number - 1]])
+             [QUESTIONS[number - 1], "Ответ: "])
+        heard_in_order("answer %d" % (number - 1), mark, QUESTIONS[number - 1], "Ответ: ")
+        if number >= 9:
+            heard_in_order("the answers of question %d" % number, mark, QUESTIONS[number - 1],
+                           "Варианты ответа: 1; 2; 3; 4.")
+    mark = transcript.mark()
     step("the tenth answer: the result", ["Return"], ["Ваш результат - 20 %"])
+    heard_as("the result", mark, "Ваш результат - 20 %", "label")
     step("to the main menu", ["Tab", "Tab", "Tab", "space"], ["Добро пожаловать!"])
     step("Tab to Выход!", ["Tab"], ["Выход!"])
     press_to_end(program, "the program")
@@ -403,15 +559,7 @@ except SystemExit as stopped:
     failures.append(str(stopped))
     print(stopped, flush=True)
 finally:
-    for process in reversed(started):
-        stop(process)
-    # speech-dispatcher was started by Orca's speech library and leaves its process id here.
-    pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
-    try:
-        with open(pid_file) as f:
-            os.kill(int(f.read().strip()), signal.SIGTERM)
-    except (OSError, ValueError):
-        pass
+    end_all()
 
 transcript.read()
 print("\nWhat Orca said (its debug log: %s):" % log_path)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -60,6 +61,37 @@ W *showAndWait()
     return window;
 }
 
+// Shows a window by its objectName and waits until it is active.
+QWidget *showNamed(const QString &name)
+{
+    if (name == u"start")
+        return showAndWait<StartWindow>();
+    if (name == u"Help")
+        return showAndWait<HelpWindow>();
+    if (name == u"Tablica")
+        return showAndWait<TablicaWindow>();
+    if (name == u"Element") {
+        showAndWait<TablicaWindow>();
+        Module::ElementNo = 26;
+        Module::ShowElement();
+        QWidget *card = WindowRegistry::find<ElementWindow>();
+        if (!QTest::qWaitForWindowActive(card))
+            qWarning("the card did not become active");
+        return card;
+    }
+    if (name == u"Menu")
+        return showAndWait<MenuWindow>();
+    if (name == u"Test") {
+        auto *menu = showAndWait<MenuWindow>();
+        TestSupport::click(TestSupport::control(menu, "t1"));
+        QWidget *test = WindowRegistry::find<TestWindow>();
+        if (!QTest::qWaitForWindowActive(test))
+            qWarning("Test did not become active");
+        return test;
+    }
+    return showAndWait<ResultWindow>();
+}
+
 // Opens the quiz from the menu and gives the answers, by letter (0 A ... 3 D).
 void answerQuiz(const QList<int> &letters)
 {
@@ -88,7 +120,10 @@ private slots:
     void cardIsHeardWithItsValues();
     void everyCardControlHasAName();
     void resultIsOnePhraseWhenItOpens();
-    void newQuestionReachesTheFocusedAnswer();
+    void answersAreListedByLetter_data();
+    void answersAreListedByLetter();
+    void buttonsWithoutActionAreLabels_data();
+    void buttonsWithoutActionAreLabels();
     void tableWindowHasAName();
 
     void cellKeysOpenTheCard_data();
@@ -108,6 +143,10 @@ private slots:
     void returnPressesButtons();
     void keysThatPressNothing_data();
     void keysThatPressNothing();
+    void escapeLeaves_data();
+    void escapeLeaves();
+    void escapeDoesNothing_data();
+    void escapeDoesNothing();
 
     void focusMarkFromTheFirstShow_data();
     void focusMarkFromTheFirstShow();
@@ -198,21 +237,109 @@ void AccessibilityTest::resultIsOnePhraseWhenItOpens()
     QCOMPARE(result->pr()->text(), QStringLiteral("40"));
 }
 
-void AccessibilityTest::newQuestionReachesTheFocusedAnswer()
+void AccessibilityTest::answersAreListedByLetter_data()
 {
-    auto *menu = showAndWait<MenuWindow>();
-    TestSupport::click(TestSupport::control(menu, "t1"));
+    QTest::addColumn<QList<int>>("answered"); // letters given before, 0 A ... 3 D
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answers");
+
+    // The tab order is A, D, B, C; a pupil reads the answers by their letters.
+    QTest::newRow("question 1, as the test opens")
+            << QList<int>{} << "1) Сколько химических элементов известно в наше время?"
+            << "Варианты ответа: менее 102; 103 - 107; 108-115; более 116.";
+    QTest::newRow("question 2, after answer B")
+            << QList<int>{1}
+            << "2) Какой элемент используется в качестве условного эталона относительной "
+               "атомной массы?"
+            << "Варианты ответа: водород; кислород; азот; углерод.";
+    QTest::newRow("question 9, after eight answers D")
+            << QList<int>(8, 3)
+            << "9) Каково химическое количество метана, в образце которого содержится 18,06 * "
+               "10^23 молекул?"
+            << "Варианты ответа: 1; 2; 3; 4.";
+    QTest::newRow("question 10, after nine answers C")
+            << QList<int>(9, 2)
+            << "10) Каково химическое количество серной кислоты в образце массой 392 г.?"
+            << "Варианты ответа: 1; 2; 3; 4.";
+}
+
+void AccessibilityTest::answersAreListedByLetter()
+{
+    QFETCH(QList<int>, answered);
+    QFETCH(QString, question);
+    QFETCH(QString, answers);
+    answerQuiz(answered);
     auto *test = WindowRegistry::find<TestWindow>();
+    QVERIFY(test);
     QVERIFY(QTest::qWaitForWindowActive(test));
-    TestSupport::click(test->ansB());
-    QCOMPARE(QApplication::focusWidget(), test->ansB());
-    QVERIFY(test->vopros()->text().startsWith(QStringLiteral("2)")));
-    // The answer in focus now describes the new question with its four answers.
-    const QString description = accessible(test->ansB())->text(QAccessible::Description);
-    QVERIFY2(description.contains(test->vopros()->text().trimmed()), qPrintable(description));
-    for (GraphicButton *answer : {test->ansA(), test->ansB(), test->ansC(), test->ansD()})
-        QVERIFY2(description.contains(answer->text()), qPrintable(answer->text()));
-    QCOMPARE(heard(test->ansB()), QStringLiteral("Ответ: ") + test->ansB()->text());
+    GraphicButton *letters[] = {test->ansA(), test->ansB(), test->ansC(), test->ansD()};
+    if (!answered.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), letters[answered.last()]);
+    for (GraphicButton *answer : letters) {
+        // Heard as "question, answer, the answers": the question labels every answer.
+        QAccessibleInterface *a = accessible(answer);
+        const auto labels = a->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), test->vopros());
+        QCOMPARE(labels.first().first->text(QAccessible::Name).trimmed(), question);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Ответ: ") + answer->text());
+        QCOMPARE(a->text(QAccessible::Description), answers);
+    }
+}
+
+void AccessibilityTest::buttonsWithoutActionAreLabels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("acting"); // the buttons with a click action; the rest label
+
+    QTest::newRow("start") << "start" << QStringList{"Комманда1", "Комманда2", "Комманда3", "Test"};
+    QTest::newRow("Help") << "Help" << QStringList{"Комманда1"};
+    QTest::newRow("Tablica: group headers and period numbers")
+            << "Tablica" << QStringList{"End", "full_end"};
+    QTest::newRow("Element: the number sign and the value fields")
+            << "Element" << QStringList{"Комманда1", "Комманда2"};
+    QTest::newRow("Menu: the only test's note") << "Menu" << QStringList{"end", "exit", "t1"};
+    QTest::newRow("Test: topic and question")
+            << "Test" << QStringList{"ansA", "ansB", "ansC", "ansD", "end"};
+    QTest::newRow("result: the three parts of the line") << "result" << QStringList{"end", "exit"};
+}
+
+void AccessibilityTest::buttonsWithoutActionAreLabels()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, acting);
+    QWidget *w = showNamed(window);
+    QVERIFY(w);
+    // The tab ring, once round from the control in focus.
+    QSet<QWidget *> ring;
+    for (QWidget *at = QApplication::focusWidget(); at && !ring.contains(at);
+         at = at->nextInFocusChain())
+        ring.insert(at);
+    QStringList heardAsButtons;
+    int labels = 0;
+    for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
+        const QString name = button->objectName();
+        QAccessibleInterface *a = accessible(button);
+        const bool pressable
+                = actionsOf(button).contains(QAccessibleActionInterface::pressAction());
+        if (a->role() == QAccessible::Button) {
+            QVERIFY2(pressable, qPrintable(name));
+            heardAsButtons << name;
+            continue;
+        }
+        QCOMPARE(a->role(), QAccessible::StaticText);
+        QVERIFY2(!pressable, qPrintable(name));
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(name));
+        // A label still takes the focus in its place of the tab order.
+        QVERIFY2(a->state().focusable, qPrintable(name));
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(name));
+        QVERIFY2(ring.contains(button), qPrintable(name));
+        ++labels;
+    }
+    heardAsButtons.sort();
+    acting.sort();
+    QCOMPARE(heardAsButtons, acting);
+    QCOMPARE(labels > 0, window != u"start" && window != u"Help");
 }
 
 void AccessibilityTest::tableWindowHasAName()
@@ -624,6 +751,85 @@ void AccessibilityTest::keysThatPressNothing()
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(TestSupport::openWindows(), QStringList{"Tablica"});
     }
+}
+
+void AccessibilityTest::escapeLeaves_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("then");
+
+    // As "Выход к таблице" on the card and "Выход" in Help.
+    QTest::newRow("the card, focus on Выход") << "Element"
+                                              << "Комманда1" << QStringList{"Tablica"};
+    QTest::newRow("the card, focus in the description") << "Element"
+                                                        << "inf" << QStringList{"Tablica"};
+    QTest::newRow("the card, focus on the symbol") << "Element"
+                                                   << "sig" << QStringList{"Tablica"};
+    QTest::newRow("Help, focus in the text") << "Help"
+                                             << "Текст1" << QStringList{"start"};
+    QTest::newRow("Help, focus on Выход") << "Help"
+                                          << "Комманда1" << QStringList{"start"};
+}
+
+void AccessibilityTest::escapeLeaves()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, then);
+    QWidget *w = showNamed(window);
+    QVERIFY(w);
+    QWidget *control = TestSupport::control(w, focus);
+    control->setFocus(Qt::TabFocusReason);
+    QPointer<QWidget> gone = w;
+    QTest::keyClick(control, Qt::Key_Escape);
+    QCOMPARE(TestSupport::openWindows(), then);
+    QTRY_VERIFY(gone.isNull());
+    QVERIFY(!TestSupport::ended());
+}
+
+void AccessibilityTest::escapeDoesNothing_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("held"); // an auto-repeated press
+
+    // No quiz or table is lost by a key.
+    QTest::newRow("start") << "start"
+                           << "Комманда1" << false;
+    QTest::newRow("Tablica, on a cell") << "Tablica"
+                                        << "q26" << false;
+    QTest::newRow("Tablica, on Выход") << "Tablica"
+                                       << "End" << false;
+    QTest::newRow("Menu") << "Menu"
+                          << "t1" << false;
+    QTest::newRow("Test, on an answer") << "Test"
+                                        << "ansA" << false;
+    QTest::newRow("result") << "result"
+                            << "exit" << false;
+    QTest::newRow("the card, a held key repeats no press") << "Element"
+                                                           << "Комманда1" << true;
+}
+
+void AccessibilityTest::escapeDoesNothing()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(bool, held);
+    QWidget *w = showNamed(window);
+    QVERIFY(w);
+    QWidget *control = TestSupport::control(w, focus);
+    control->setFocus(Qt::TabFocusReason);
+    const QStringList before = TestSupport::openWindows();
+    if (held) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"),
+                           true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeated);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    QCOMPARE(TestSupport::openWindows(), before);
+    QCOMPARE(WindowRegistry::find<TestWindow>() != nullptr, window == u"Test");
 }
 
 void AccessibilityTest::focusMarkFromTheFirstShow_data()

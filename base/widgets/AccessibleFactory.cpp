@@ -2,8 +2,10 @@
 
 #include "widgets/GraphicButton.h"
 #include "widgets/GraphicButtonAccessible.h"
+#include "widgets/LabelButton.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <algorithm>
 #include <array>
 
@@ -37,6 +39,9 @@ QAccessibleInterface *create(const QString &className, QObject *object)
     if (className == QLatin1String("GraphicButton"))
         if (auto *button = qobject_cast<GraphicButton *>(object))
             return new GraphicButtonAccessible(button);
+    if (className == QLatin1String("LabelButton"))
+        if (auto *label = qobject_cast<LabelButton *>(object))
+            return new QAccessibleWidget(label, QAccessible::StaticText);
     for (Maker maker : s_makers) {
         if (!maker)
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -47,13 +48,24 @@ public:
     void setSpokenLabel(const QString &label);
     QString spokenName() const;
 
+    // A button without a click action serves as a label: it takes the focus and shows a press as
+    // any button does, and assistive technology presents it as a label, with no press action.
+    void setServesAsLabel(bool label) { m_label = label; }
+    bool servesAsLabel() const { return m_label; }
+    // The control that labels this one for assistive technology, heard before the button's own
+    // name (the question before each of its answers).
+    void setLabelledBy(QWidget *label) { m_labelledBy = label; }
+    QWidget *labelledBy() const { return m_labelledBy; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_background;
     SpokenName m_spoken;
+    QPointer<QWidget> m_labelledBy;
     bool m_singleLine = false;
+    bool m_label = false;
     // The last fit, kept until the caption, the font or the size changes: a button is painted
     // far more often than its caption changes.
     mutable QString m_fitText;
