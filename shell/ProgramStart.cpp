@@ -5,6 +5,7 @@
 #include "platform/ProcessSetup.h"
 #include "platform/ScreenReaderBridge.h"
 #include "shell/ChemApplication.h"
+#include "shell/CommandLine.h"
 #include "shell/ErrorReport.h"
 #include "shell/StartWindow.h"
 #include "shell/WindowRegistry.h"
@@ -12,6 +13,10 @@
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
     ProcessSetup::beforeToolkit();
+    if (const char *answer = CommandLine::answer(argc, argv)) {
+        CommandLine::show(argc, argv, answer);
+        return 0;
+    }
     MemoryGuard::install();
     ScreenReaderBridge::prepare();
     NoDisplayGuard::begin();

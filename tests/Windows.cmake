@@ -58,3 +58,9 @@ set_tests_properties(windows_exe PROPERTIES LABELS "wine")
 add_test(NAME windows_tour
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-tour.sh $<TARGET_FILE:chemref>)
 set_tests_properties(windows_tour PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 300)
+
+# --version and --help, on standard output and, without one, in a box.
+add_test(NAME windows_questions
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-questions.sh
+                 $<TARGET_FILE:chemref> ${PROJECT_VERSION})
+set_tests_properties(windows_questions PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 300)
