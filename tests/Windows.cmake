@@ -64,3 +64,16 @@ add_test(NAME windows_questions
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-questions.sh
                  $<TARGET_FILE:chemref> ${PROJECT_VERSION})
 set_tests_properties(windows_questions PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 300)
+
+# The installer as an administrator deploys it: silent install, the installed program's tour,
+# silent removal. scripts/build-windows.sh makes the package beside the exe.
+add_test(NAME windows_installer
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-installer.sh
+                 ${PROJECT_BINARY_DIR}/chemref-${PROJECT_VERSION}-x64.msi ${PROJECT_VERSION})
+set_tests_properties(windows_installer PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 600)
+
+# The exe, the zip and the installer once more from the same source, elsewhere: the same bytes.
+add_test(NAME windows_reproducible
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-windows-reproducible.sh ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR})
+set_tests_properties(windows_reproducible PROPERTIES LABELS "wine" TIMEOUT 1800)
