@@ -281,8 +281,10 @@ for check in "Property:$product_name" "Property:$publisher" "Shortcut:$menu_name
     { say "the installer's $table lacks '${check#*:}'"; exit 1; }
 done
 
-# The checksums, as sha256sum writes and checks them.
+# The checksums, as sha256sum writes and checks them; and the time the files were dated with,
+# for a build that is to give the same bytes again.
 (cd "$out" && sha256sum chemref.exe "$name.zip" "chemref-$version-x64.msi" >SHA256SUMS)
+echo "$SOURCE_DATE_EPOCH" >"$out/source-date-epoch"
 
 echo "chemref.exe: $exe"
 echo "zip: $zip_file"

@@ -18,8 +18,11 @@ mkdir -p "$work/another/place"
 (cd "$src" && git ls-files -z --cached --others --exclude-standard |
    xargs -0 tar -cf - --no-recursion) | (cd "$work/another/place" && tar -xf -) ||
   fail "could not copy the source"
-# The commit's time, which the first build took from git; the copy has no history.
-epoch=$(git -C "$src" log -1 --format=%ct) || fail "no commit time"
+# The time the first build dated its files with (the commit's, from git, when it was made); the
+# copy has no history.
+epoch=$(cat "$first/source-date-epoch" 2>/dev/null) || fail "the first build has no source-date-epoch"
+[ "$epoch" = "$(git -C "$src" log -1 --format=%ct 2>/dev/null)" ] ||
+  echo "note: the first build was made before the last commit (dated $epoch)"
 start=$(date +%s)
 (cd "$work/another/place" && umask 077 &&
    SOURCE_DATE_EPOCH=$epoch scripts/build-windows.sh --build-dir "$work/build") \
