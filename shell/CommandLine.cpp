@@ -1,9 +1,11 @@
 #include "shell/CommandLine.h"
 
 #include "platform/ErrorOutput.h"
+#include "platform/ProcessSetup.h"
 #include "shell/ChemApplication.h"
 
 #include <QMessageBox>
+#include <clocale>
 #include <cstring>
 
 #ifndef CHEMREF_VERSION
@@ -39,11 +41,15 @@ const char *CommandLine::answer(int argc, char **argv)
 
 void CommandLine::show(int &argc, char **argv, const char *answer)
 {
+    // Nothing else of the process is set up for a line: the answer is all the program does.
     if (ErrorOutput::outputPresent()) {
+        std::setlocale(LC_ALL, "");
+        ErrorOutput::setUp();
         ErrorOutput::writeOutput(answer);
         return;
     }
     // Without standard output the answer is a message box, as the error report is.
+    ProcessSetup::beforeToolkit();
     ChemApplication app(argc, argv);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Справочник по химии"),
                     QString::fromUtf8(answer).trimmed(), QMessageBox::Ok);

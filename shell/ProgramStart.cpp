@@ -12,11 +12,11 @@
 
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
-    ProcessSetup::beforeToolkit();
     if (const char *answer = CommandLine::answer(argc, argv)) {
         CommandLine::show(argc, argv, answer);
         return 0;
     }
+    ProcessSetup::beforeToolkit();
     MemoryGuard::install();
     ScreenReaderBridge::prepare();
     NoDisplayGuard::begin();
