@@ -47,66 +47,83 @@ key=$(printf '%s\n' "$qt_version" "$qt_options" "$compiler" | cat - cmake/MinGW-
 cache=${CHEMREF_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/chemref}
 qt=$cache/qt-windows/$(echo "$qt_version" | tr -c 'A-Za-z0-9.\n' '_')-$key
 
-# A deb-src entry for each Debian archive that the machine's own apt sources name, so that
-# `apt-get source` finds the toolkit's source where the packages come from.
-add_source_entries() {
+# Debian's source of the toolkit, fetched with an apt of the script's own: a deb-src entry for
+# each Debian archive that the machine's own apt sources name, in a sources list, state and cache
+# of its own under $1, so that nothing of the system's apt changes and no root is needed.
+fetch_qt_source() {
+  apt_dir=$1/apt
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  entries=$(
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] || continue
-      awk -v codename="$codename" '
-        function flush() {
-          if (types ~ /(^| )deb( |$)/ && comps ~ /(^| )main( |$)/ && enabled != "no") {
-            n = split(suites, s, " "); keep = ""
-            for (i = 1; i <= n; i++)
-              if (s[i] == codename || index(s[i], codename "-") == 1) keep = keep " " s[i]
-            if (keep != "") {
-              printf "Types: deb-src\nURIs: %s\nSuites:%s\nComponents: %s\n", uris, keep, comps
-              if (signed != "") printf "Signed-By: %s\n", signed
-              printf "\n"
-            }
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v codename="$codename" '
+      function flush() {
+        if (types ~ /(^| )deb( |$)/ && comps ~ /(^| )main( |$)/ && enabled != "no") {
+          n = split(suites, s, " "); keep = ""
+          for (i = 1; i <= n; i++)
+            if (s[i] == codename || index(s[i], codename "-") == 1) keep = keep " " s[i]
+          if (keep != "") {
+            printf "Types: deb-src\nURIs: %s\nSuites:%s\nComponents: %s\n", uris, keep, comps
+            if (signed != "") printf "Signed-By: %s\n", signed
+            printf "\n"
           }
-          types = uris = suites = comps = signed = enabled = ""
         }
-        /^[ \t]*#/ { next }
-        /^[ \t]*$/ { flush(); next }
-        { key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, ""); value = $0 }
-        key == "types" { types = value }
-        key == "uris" { uris = value }
-        key == "suites" { suites = value }
-        key == "components" { comps = value }
-        key == "signed-by" { signed = value }
-        key == "enabled" { enabled = tolower(value) }
-        END { flush() }' "$f"
-    done)
-  lines=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-          awk -v codename="$codename" '
-            $1 == "deb" {
-              i = 2
-              if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
-              suite = $(i + 1)
-              if (suite != codename && index(suite, codename "-") != 1) next
-              for (j = i + 2; j <= NF; j++) if ($j == "main") { sub(/^deb/, "deb-src"); print; next }
-            }')
-  [ -n "$entries$lines" ] || { say "no Debian archive for $codename in the apt sources"; exit 1; }
-  if [ -n "$entries" ]; then
-    printf '%s\n' "$entries" | $sudo tee /etc/apt/sources.list.d/chemref-source.sources >/dev/null
-  fi
-  if [ -n "$lines" ]; then
-    printf '%s\n' "$lines" | $sudo tee /etc/apt/sources.list.d/chemref-source.list >/dev/null
-  fi
-  $sudo apt-get update -q
+        types = uris = suites = comps = signed = enabled = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      { key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, ""); value = $0 }
+      key == "types" { types = value }
+      key == "uris" { uris = value }
+      key == "suites" { suites = value }
+      key == "components" { comps = value }
+      key == "signed-by" { signed = value }
+      key == "enabled" { enabled = tolower(value) }
+      END { flush() }' "$f"
+  done >"$apt_dir/sources.list.d/debian-source.sources"
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    awk -v codename="$codename" '
+      $1 == "deb" {
+        i = 2
+        if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+        suite = $(i + 1)
+        if (suite != codename && index(suite, codename "-") != 1) next
+        for (j = i + 2; j <= NF; j++) if ($j == "main") { sub(/^deb/, "deb-src"); print; next }
+      }' >"$apt_dir/sources.list"
+  [ -s "$apt_dir/sources.list" ] || [ -s "$apt_dir/sources.list.d/debian-source.sources" ] ||
+    { say "no Debian archive for $codename in the apt sources"; exit 1; }
+  cat >"$apt_dir/apt.conf" <<EOF
+Dir::State "$apt_dir";
+Dir::State::Lists "$apt_dir/lists";
+Dir::State::status "/var/lib/dpkg/status";
+Dir::Cache "$apt_dir/cache";
+Dir::Etc::SourceList "$apt_dir/sources.list";
+Dir::Etc::SourceParts "$apt_dir/sources.list.d";
+EOF
+  # As root, apt hands the download to a user of its own, who may not enter a home folder.
+  [ "$(id -u)" -ne 0 ] || echo 'APT::Sandbox::User "root";' >>"$apt_dir/apt.conf"
+  { APT_CONFIG="$apt_dir/apt.conf" apt-get update -q &&
+    (cd "$1/src" && APT_CONFIG="$apt_dir/apt.conf" apt-get source -q "qt6-base=$qt_version")
+  } >"$1/source.log" 2>&1 || { cat "$1/source.log" >&2; exit 1; }
 }
+
+# Earlier versions of this script added a deb-src file to the system's apt sources; it goes, but
+# only as they wrote it: nothing but deb-src entries.
+for old in /etc/apt/sources.list.d/chemref-source.sources /etc/apt/sources.list.d/chemref-source.list; do
+  [ -f "$old" ] || continue
+  if grep -v -E '^(Types: deb-src|URIs: .*|Suites: .*|Components: .*|Signed-By: .*|deb-src .*|)$' \
+       "$old" >/dev/null; then
+    say "$old is not this script's: left as it is"
+  elif $sudo rm -f "$old"; then
+    say "removed $old, which an earlier version of this script added"
+  fi
+done
 
 build_qt() {
   say "building Qt $qt_version for Windows into $qt (once)"
   rm -rf "$qt.part"
   mkdir -p "$qt.part/src"
-  if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_version"; then
-    add_source_entries
-  fi
-  (cd "$qt.part/src" && apt-get source -q "qt6-base=$qt_version" >../source.log 2>&1) ||
-    { cat "$qt.part/source.log" >&2; exit 1; }
+  fetch_qt_source "$qt.part"
   src=$(find "$qt.part/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
   start=$(date +%s)
   # shellcheck disable=SC2086 # the options are words
@@ -135,33 +152,141 @@ if [ "$qt_only" = yes ]; then
   exit 0
 fi
 
+# Every date in what is built is the commit's: the compiler's and the toolkit's resource
+# compiler's, the zip's, the installer's.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
+fi
+export SOURCE_DATE_EPOCH
+# The zip holds local times: UTC on every machine.
+export TZ=UTC
+
 # The program. The test programs, when asked for, run under Wine through CTest.
 [ "$jobs" -le 4 ] || jobs=4
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHEMREF_WERROR=ON \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" \
-      -DCHEMREF_QT_SOURCE="qt6-base $qt_version" -DBUILD_TESTING="$tests" >/dev/null
+      -DCHEMREF_QT_SOURCE="qt6-base $qt_version" -DCHEMREF_SOURCE_URL="${CHEMREF_SOURCE_URL:-}" \
+      -DBUILD_TESTING="$tests" >/dev/null
 cmake --build "$build" -j "$jobs"
-exe=$(cd "$build" && pwd)/chemref.exe
-
-# The portable zip: the program, its read-me, its licence and the toolkit's, with Windows line
-# ends for Notepad, in one folder; the same bytes from the same sources.
+out=$(cd "$build" && pwd)
+exe=$out/chemref.exe
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name=chemref-$version-windows-x64
-stage=$build/zip/$name
-rm -rf "$build/zip"
-mkdir -p "$stage/licenses/Qt"
+
+# What the zip and the installer hold: the program, its read-me (with a byte-order mark, which
+# older viewers need to see UTF-8), its licence, and the notices of everything built into the
+# exe: the toolkit with its third-party parts, the MinGW-w64 runtime (winpthreads among it) and
+# GCC's libraries. Texts with Windows line ends, for Notepad; dates and modes fixed.
+stage=$out/stage
+rm -rf "$stage"
+mkdir -p "$stage/licenses/Qt" "$stage/licenses/MinGW-w64" "$stage/licenses/GCC"
 cp "$exe" "$stage/"
-sed 's/$/\r/' "$build/packaging/windows/README-ru.txt" > "$stage/README-ru.txt"
-sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"
+windows_text() { sed 's/\r*$/\r/' "$1" >"$2"; }
+{ printf '\357\273\277'; sed 's/\r*$/\r/' "$build/packaging/windows/README-ru.txt"; } \
+  >"$stage/README-ru.txt"
+windows_text LICENSE "$stage/LICENSE.txt"
 for text in "$qt"/licenses/*.txt; do
-  sed 's/$/\r/' "$text" > "$stage/licenses/Qt/$(basename "$text")"
+  windows_text "$text" "$stage/licenses/Qt/$(basename "$text")"
 done
-stamp=$(git log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
-find "$stage" -exec touch -t "$stamp" {} +
-zip_file=$(cd "$build" && pwd)/$name.zip
+windows_text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64/copyright.txt"
+windows_text /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/GCC/copyright.txt"
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+
+# The portable zip: the files at its top, so that Explorer's "Extract all", which makes a folder
+# named after the zip, gives one folder; in a fixed order, without the extra fields of Unix.
+name=chemref-$version-windows-x64
+zip_file=$out/$name.zip
 rm -f "$zip_file"
-(cd "$build/zip" && find "$name" | LC_ALL=C sort | zip -X -q -9 "$zip_file" -@)
+(cd "$stage" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | zip -X -q -9 "$zip_file" -@)
+
+# The installer, with wixl. Every identifier in it is fixed: a component's from its file's path,
+# the package's from the bytes it installs.
+guid() {
+  printf '%s' "$1" | sha256sum | awk '{
+    h = toupper($1); v = substr("89AB", index("0123456789ABCDEF", substr(h, 17, 1)) % 4 + 1, 1)
+    print substr(h, 1, 8) "-" substr(h, 9, 4) "-5" substr(h, 14, 3) "-" v substr(h, 18, 3) "-" substr(h, 21, 12)
+  }'
+}
+key() { printf '%s' "$1" | sha256sum | cut -c1-20; }
+# The Directory, Component and File elements for a folder of the stage and its subfolders.
+wix_files() {
+  ( cd "$stage/$1" && find . -mindepth 1 -maxdepth 1 -type f | sed 's|^\./||' | LC_ALL=C sort ) |
+    while read -r file; do
+      path=$1$file
+      id=$(key "$path")
+      echo "<Component Id=\"C$id\" Guid=\"$(guid "chemref/$path")\" Win64=\"yes\">"
+      echo "  <File Id=\"F$id\" Name=\"$file\" Source=\"$path\" KeyPath=\"yes\">"
+      if [ "$path" = chemref.exe ]; then
+        echo "    <Shortcut Id=\"StartMenu\" Directory=\"ProgramMenuFolder\" Name=\"$menu_name\""
+        echo "              WorkingDirectory=\"INSTALLDIR\" Icon=\"chemref.ico\" Advertise=\"no\"/>"
+      fi
+      echo "  </File>"
+      echo "</Component>"
+      echo "C$id" >>"$out/msi/components"
+    done
+  ( cd "$stage/$1" && find . -mindepth 1 -maxdepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort ) |
+    while read -r folder; do
+      echo "<Directory Id=\"D$(key "$1$folder")\" Name=\"$folder\">"
+      wix_files "$1$folder/"
+      echo "</Directory>"
+    done
+}
+# The texts in Russian. wixl keeps the database in the neutral code page, in which every
+# Cyrillic string is stored empty: the database gets the Cyrillic code page (1251) and the texts
+# are put in with msibuild once it has it.
+product_name="Справочник по химии"
+publisher="Разработчики chemref"
+menu_name=$product_name
+downgrade="Уже установлена более новая версия программы «$product_name»."
+rm -rf "$out/msi"
+mkdir -p "$out/msi"
+: >"$out/msi/components"
+wix_files "" >"$out/msi/files"
+sed 's/^/      <ComponentRef Id="/; s/$/"\/>/' "$out/msi/components" >"$out/msi/refs"
+cp "$build/packaging/windows/chemref.ico" "$out/msi/"
+sed -e "/<!--files-->/{r $out/msi/files" -e 'd}' -e "/<!--components-->/{r $out/msi/refs" -e 'd}' \
+    -e "s|\$(var.ProductName)|$product_name|; s|\$(var.Publisher)|$publisher|" \
+    -e "s|\$(var.Downgrade)|$downgrade|; s|SourceFile=\"[^\"]*\"|SourceFile=\"../msi/chemref.ico\"|" \
+    "$build/packaging/windows/chemref.wxs.in" >"$out/msi/chemref.wxs"
+msi_file=$out/chemref-$version-x64.msi
+package_code=$(guid "chemref package $version $(cd "$stage" && find . -type f | LC_ALL=C sort |
+                                                   xargs sha256sum | sha256sum)")
+moment=$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
+at_commit() { faketime -f "$moment" "$@"; }
+rm -f "$msi_file"
+# The sources of the files relative to the stage: wixl finds no file by an absolute path.
+(cd "$stage" && at_commit wixl -a x64 -o "$msi_file" "$out/msi/chemref.wxs") \
+  2>"$out/msi/wixl.log" || { cat "$out/msi/wixl.log" >&2; exit 1; }
+printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$out/msi/_ForceCodepage.idt"
+quote() { printf '%s' "$1" | sed "s/'/''/g"; }
+at_commit msibuild "$msi_file" -i "$out/msi/_ForceCodepage.idt"
+for update in "Property:Value:Property:ProductName:$product_name" \
+              "Property:Value:Property:Manufacturer:$publisher" \
+              "Shortcut:Name:Shortcut:StartMenu:$menu_name"; do
+  IFS=: read -r table column keycolumn keyvalue text <<EOF
+$update
+EOF
+  at_commit msibuild "$msi_file" -q "UPDATE \`$table\` SET \`$column\` = '$(quote "$text")' WHERE \`$keycolumn\` = '$keyvalue'"
+done
+at_commit msibuild "$msi_file" -q "UPDATE \`LaunchCondition\` SET \`Description\` = '$(quote "$downgrade")'"
+# The summary, which Explorer shows, in ASCII: libmsi writes it in UTF-8 whatever code page it
+# names.
+at_commit msibuild "$msi_file" -s "chemref $version" "chemref" "x64;1049" "{$package_code}"
+# Nothing left empty: each text is where it belongs.
+for check in "Property:$product_name" "Property:$publisher" "Shortcut:$menu_name" \
+             "LaunchCondition:$downgrade"; do
+  table=${check%%:*}
+  msiinfo export "$msi_file" "$table" | grep -qF -- "${check#*:}" ||
+    { say "the installer's $table lacks '${check#*:}'"; exit 1; }
+done
+
+# The checksums, as sha256sum writes and checks them; and the time the files were dated with,
+# for a build that is to give the same bytes again.
+(cd "$out" && sha256sum chemref.exe "$name.zip" "chemref-$version-x64.msi" >SHA256SUMS)
+echo "$SOURCE_DATE_EPOCH" >"$out/source-date-epoch"
 
 echo "chemref.exe: $exe"
 echo "zip: $zip_file"
+echo "msi: $msi_file"
+echo "sums: $out/SHA256SUMS"

@@ -4,9 +4,10 @@
 set -eu
 
 # The toolkit's Russian catalogue is built into the program; fontconfig's headers, and the X11
-# protocol's (a window destroyed by another program).
+# protocol's (a window destroyed by another program); the toolkit's SVG module, with which the
+# build tool draws the large sizes of the Windows icon.
 build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-       libfontconfig-dev libxcb1-dev"
+       libfontconfig-dev libxcb1-dev qt6-svg-dev"
 # The program draws its captions in faces that show Latin and Cyrillic.
 run="fonts-liberation2 fonts-dejavu-core"
 # A real X server with a window manager and its command-line client, the reference data the
@@ -28,10 +29,11 @@ bench="xvfb xauth openbox x11-utils xdotool libxcb1-dev libxcb-damage0-dev libxc
 # The screenshots of docs/: the X server and window manager, the pointer driver, the picture tools.
 shots="xvfb xauth openbox x11-utils xdotool imagemagick"
 # The Windows program: the MinGW-w64 cross compiler, the host's Qt tools and CMake files that a
-# cross-built Qt runs at build time, dpkg-dev for `apt-get source` of Qt, the zip of the
-# portable folder.
+# cross-built Qt runs at build time (with the SVG module for the icon), dpkg-dev for `apt-get
+# source` of Qt, the zip of the portable folder, and for the installer wixl, msitools' msibuild
+# and msiinfo, and faketime, which gives the installer's summary the commit's date.
 windows="g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev qt6-base-dev-tools
-         qt6-translations-l10n dpkg-dev zip"
+         qt6-translations-l10n qt6-svg-dev dpkg-dev zip wixl msitools faketime"
 # Its tests: Wine with its own faces, an X server with a window manager and a session bus, the
 # pointer driver and the window manager's client, the picture tools for the screenshot, and the
 # reader of the exe's headers and resources.

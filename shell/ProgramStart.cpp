@@ -5,12 +5,17 @@
 #include "platform/ProcessSetup.h"
 #include "platform/ScreenReaderBridge.h"
 #include "shell/ChemApplication.h"
+#include "shell/CommandLine.h"
 #include "shell/ErrorReport.h"
 #include "shell/StartWindow.h"
 #include "shell/WindowRegistry.h"
 
 int ProgramStart::run(int &argc, char **argv, const std::function<void()> &beforeLoop)
 {
+    if (const char *answer = CommandLine::answer(argc, argv)) {
+        CommandLine::show(argc, argv, answer);
+        return 0;
+    }
     ProcessSetup::beforeToolkit();
     MemoryGuard::install();
     ScreenReaderBridge::prepare();

@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QShortcut>
 
 ProgramWindow::ProgramWindow(const Design &design)
@@ -28,8 +29,19 @@ ProgramWindow::ProgramWindow(const Design &design)
 void ProgramWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        WindowRegistry::forget(this);
+    if (!event->isAccepted())
+        return;
+    // Works around Qt 6.4: an accepted close destroys the native window at once, and the Windows
+    // drag, when it ends, sends a mouse release to the window it started in through that native
+    // window without looking whether it is still there. So a window closed during a drag out of
+    // it keeps its native window until the registry destroys it, after the drag's loop: the close
+    // is taken (the slot empties, the drag is cancelled, the window hidden), the event refused.
+    // Check whether QWindowsOleDropSource::QueryContinueDrag still reads
+    // m_windowUnderMouse->handle() without a test for null.
+    const bool dragging = !findChildren<QDrag *>().isEmpty();
+    WindowRegistry::forget(this);
+    if (dragging)
+        event->ignore();
 }
 
 void ProgramWindow::paintEvent(QPaintEvent *event)

@@ -11,8 +11,10 @@ set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
 
 # Left out: the tests of the X server, the model-based tests (their library is Linux's), the fit
 # under fontconfig's font sets, the start without a display, and the tour and the allocator
-# entry points with failing allocations, whose hook only the Linux allocator has.
+# entry points with failing allocations, whose hook only the Linux allocator has. Of the X
+# server's tests, the windows closed during loops of their own run here too, with Windows' input.
 set(linux_only "^tst_(x11_.*|model.*|fontsets|startup|outofmemory|memoryguard)$")
+set(on_windows_too "^tst_x11_nested$")
 
 # A new Windows for each run of the tests, shared by the test programs.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${prefix}
@@ -21,10 +23,13 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS "w
 
 foreach(source IN LISTS test_sources)
   get_filename_component(name ${source} NAME_WE)
-  if(name MATCHES "${linux_only}")
+  if(name MATCHES "${linux_only}" AND NOT name MATCHES "${on_windows_too}")
     continue()
   endif()
   add_executable(${name} ${source} TestSupport.h TestSupport.cpp)
+  if(name MATCHES "${on_windows_too}")
+    target_sources(${name} PRIVATE DesktopInput.h DesktopInputWindows.cpp)
+  endif()
   target_link_libraries(${name} PRIVATE chemref_windows Qt6::Test)
   target_compile_definitions(${name} PRIVATE CHEMREF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   chemref_harden(${name})
@@ -53,3 +58,22 @@ set_tests_properties(windows_exe PROPERTIES LABELS "wine")
 add_test(NAME windows_tour
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-tour.sh $<TARGET_FILE:chemref>)
 set_tests_properties(windows_tour PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 300)
+
+# --version and --help, on standard output and, without one, in a box.
+add_test(NAME windows_questions
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-questions.sh
+                 $<TARGET_FILE:chemref> ${PROJECT_VERSION})
+set_tests_properties(windows_questions PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 300)
+
+# The installer as an administrator deploys it: silent install, the installed program's tour,
+# silent removal. scripts/build-windows.sh makes the package beside the exe.
+add_test(NAME windows_installer
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine/check-windows-installer.sh
+                 ${PROJECT_BINARY_DIR}/chemref-${PROJECT_VERSION}-x64.msi ${PROJECT_VERSION})
+set_tests_properties(windows_installer PROPERTIES LABELS "wine" RESOURCE_LOCK wine TIMEOUT 600)
+
+# The exe, the zip and the installer once more from the same source, elsewhere: the same bytes.
+add_test(NAME windows_reproducible
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-windows-reproducible.sh ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR})
+set_tests_properties(windows_reproducible PROPERTIES LABELS "wine" TIMEOUT 1800)

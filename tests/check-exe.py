@@ -59,7 +59,7 @@ if RT["RT_GROUP_ICON"] in resources:
     group = resources[RT["RT_GROUP_ICON"]].directory.entries[0].directory.entries[0].data.struct
     raw = exe.get_data(group.OffsetToData, group.Size)
     sizes = sorted({raw[6 + 14 * i] or 256 for i in range(int.from_bytes(raw[4:6], "little"))})
-    check("the icon in 16, 32 and 48 pixels", {16, 32, 48} <= set(sizes), f"has {sizes}")
+    check("the icon in 16, 32, 48 and 256 pixels", {16, 32, 48, 256} <= set(sizes), f"has {sizes}")
 
 manifest = b""
 if RT["RT_MANIFEST"] in resources:

@@ -36,11 +36,11 @@ QProcessEnvironment bareEnvironment()
     return env;
 }
 
-Run runProgram(const QProcessEnvironment &env)
+Run runProgram(const QProcessEnvironment &env, const QStringList &arguments = {})
 {
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(CHEMREF_PROGRAM), {});
+    program.start(QStringLiteral(CHEMREF_PROGRAM), arguments);
     Run run;
     if (!program.waitForFinished(30000)) {
         program.kill();
@@ -96,6 +96,10 @@ private slots:
     void lineInTheLocalesEncoding();
     void lineIntoAPipeNobodyReads();
     void quitLeavesNoCore();
+    void questionOnTheCommandLine_data();
+    void questionOnTheCommandLine();
+    void otherArgumentsGoToTheToolkit_data();
+    void otherArgumentsGoToTheToolkit();
 
 private:
     QTemporaryDir m_locales;
@@ -287,6 +291,68 @@ void StartupTest::quitLeavesNoCore()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void StartupTest::questionOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("help");
+
+    QTest::newRow("--version") << QStringList{"--version"} << "C.UTF-8" << false;
+    QTest::newRow("--help") << QStringList{"--help"} << "C.UTF-8" << true;
+    QTest::newRow("--help after the toolkit's options")
+            << QStringList{"-platform", "xcb", "--help"} << "C.UTF-8" << true;
+    QTest::newRow("--version in KOI8-R") << QStringList{"--version"} << "ru_RU.KOI8-R" << false;
+}
+
+// Answered without a display, so without the toolkit: the answer on standard output, nothing on
+// standard error, status 0, in the locale's encoding.
+void StartupTest::questionOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(bool, help);
+
+    QProcessEnvironment env = bareEnvironment();
+    env.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    const Run run = runProgram(env, arguments);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QByteArray out
+            = locale.endsWith(QLatin1String("KOI8-R")) ? toUtf8(run.out, "KOI8-R") : run.out;
+    const QByteArray versionLine = "Справочник по химии (chemref) " CHEMREF_VERSION "\n";
+    if (!help) {
+        QCOMPARE(out, versionLine);
+        return;
+    }
+    QVERIFY2(out.startsWith(versionLine), out.constData());
+    for (const char *part : {"Запуск: chemref [--help | --version]\n", "  --help ", "  --version ",
+                             "«Добро пожаловать!»", "-platform"})
+        QVERIFY2(out.contains(part), part);
+}
+
+void StartupTest::otherArgumentsGoToTheToolkit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("a misspelt question") << QStringList{"--versions"};
+    QTest::newRow("a single dash") << QStringList{"-version"};
+    QTest::newRow("a word") << QStringList{"help"};
+}
+
+// Anything else starts the program as before: without a display, that start ends with its line.
+void StartupTest::otherArgumentsGoToTheToolkit()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run run = runProgram(bareEnvironment(), arguments);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, NoDisplayGuard::status);
+    QVERIFY2(run.err.startsWith("chemref: нет дисплея: "), run.err.constData());
+    QVERIFY(run.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(StartupTest)

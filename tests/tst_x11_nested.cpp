@@ -1,9 +1,10 @@
 // A window closed from its frame while it runs an event loop of its own inside one of its events:
 // a drag of text out of a text box, a scroll bar's context menu, the context menu of a text box.
-// On a real X server with a window manager, with real pointer and key input: the window goes,
-// nothing crashes or hangs, and when it was the last one the program ends with status 0.
+// On a real X server with a window manager, and on Windows (under Wine), with real pointer and key
+// input: the window goes, nothing crashes or hangs, and when it was the last one the program ends
+// with status 0.
+#include "DesktopInput.h"
 #include "TestSupport.h"
-#include "X11Input.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
 #include "shell/HelpWindow.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-using X11Input::movePointerTo;
-using X11Input::xdotool;
+using DesktopInput::moveTo;
 
 // Where a character of the box's first line is on the screen.
 QPoint characterAt(QPlainTextEdit *box, int position)
@@ -50,17 +50,15 @@ bool startLoop(QPlainTextEdit *box, Loop loop)
         word.setPosition(8, QTextCursor::KeepAnchor);
         box->setTextCursor(word);
         const QPoint at = characterAt(box, 2);
-        return movePointerTo(at) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
-                && movePointerTo(at + QPoint(15, 10)) && movePointerTo(at + QPoint(40, 30))
-                && movePointerTo(at + QPoint(60, 50));
+        return moveTo(at) && DesktopInput::press(Qt::LeftButton) && moveTo(at + QPoint(15, 10))
+                && moveTo(at + QPoint(40, 30)) && moveTo(at + QPoint(60, 50));
     }
     case Loop::ScrollBarMenu:
-        return movePointerTo(box->verticalScrollBar()->mapToGlobal(
+        return moveTo(box->verticalScrollBar()->mapToGlobal(
                        box->verticalScrollBar()->rect().center()))
-                && xdotool({QStringLiteral("click"), QStringLiteral("3")});
+                && DesktopInput::click(Qt::RightButton);
     case Loop::TextMenu:
-        return movePointerTo(characterAt(box, 2))
-                && xdotool({QStringLiteral("click"), QStringLiteral("3")});
+        return moveTo(characterAt(box, 2)) && DesktopInput::click(Qt::RightButton);
     }
     return false;
 }
@@ -75,14 +73,16 @@ bool loopRuns(QPlainTextEdit *box, Loop loop)
 
 bool closeFromFrame(ProgramWindow *window, Closer closer)
 {
-    if (closer == Closer::AltF4)
-        return xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-    // Not a close at all: another program destroys the X window without asking.
-    if (closer == Closer::Destroyed)
-        return xdotool({QStringLiteral("windowclose"), QString::number(window->winId())});
-    return X11Input::run(QStringLiteral("wmctrl"),
-                         {QStringLiteral("-i"), QStringLiteral("-c"),
-                          QStringLiteral("0x%1").arg(window->winId(), 0, 16)});
+    switch (closer) {
+    case Closer::AltF4:
+        return DesktopInput::closeByKeys(window);
+    case Closer::WindowManager:
+        return DesktopInput::askToClose(window);
+    case Closer::Destroyed:
+        // Not a close at all: another program destroys the window without asking.
+        return DesktopInput::destroyFromOutside(window);
+    }
+    return false;
 }
 
 } // namespace
@@ -102,24 +102,8 @@ private slots:
 
 void X11NestedTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed for real input");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wmctrl")).isEmpty(),
-             "wmctrl is needed for the window manager's close");
-    // The window manager takes its keys a moment after it has taken the screen: Alt+F4 on a
-    // window of no interest, until the window manager closes it.
-    QWidget probe;
-    probe.setWindowTitle(QStringLiteral("probe"));
-    probe.show();
-    QVERIFY(QTest::qWaitForWindowActive(&probe));
-    QTRY_VERIFY_WITH_TIMEOUT(
-            [&probe] {
-                if (probe.isVisible())
-                    xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
-                return !probe.isVisible();
-            }(),
-            10000);
+    QString why;
+    QVERIFY2(DesktopInput::ready(&why), qPrintable(why));
 }
 
 void X11NestedTest::init()
@@ -130,7 +114,7 @@ void X11NestedTest::init()
 void X11NestedTest::cleanup()
 {
     // A button left down by a failed case would start the next one with a drag.
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    DesktopInput::release(Qt::LeftButton);
     TestSupport::reset();
 }
 
@@ -157,17 +141,21 @@ void X11NestedTest::closedDuringItsOwnLoop_data()
             << "Element" << false << Loop::ScrollBarMenu << Closer::WindowManager;
     QTest::newRow("card text menu, window manager")
             << "Element" << false << Loop::TextMenu << Closer::WindowManager;
+    // With the table open the program goes on with it.
+    QTest::newRow("card text dragged over the table, Alt+F4")
+            << "Element" << true << Loop::Drag << Closer::AltF4;
+    QTest::newRow("card scroll bar menu over the table, window manager")
+            << "Element" << true << Loop::ScrollBarMenu << Closer::WindowManager;
+
+    // Windows lets no other program destroy a window of this one.
+    if (!DesktopInput::canDestroyFromOutside())
+        return;
     QTest::newRow("help text dragged, destroyed")
             << "Help" << false << Loop::Drag << Closer::Destroyed;
     QTest::newRow("help scroll bar menu, destroyed")
             << "Help" << false << Loop::ScrollBarMenu << Closer::Destroyed;
     QTest::newRow("card text menu, destroyed")
             << "Element" << false << Loop::TextMenu << Closer::Destroyed;
-    // With the table open the program goes on with it.
-    QTest::newRow("card text dragged over the table, Alt+F4")
-            << "Element" << true << Loop::Drag << Closer::AltF4;
-    QTest::newRow("card scroll bar menu over the table, window manager")
-            << "Element" << true << Loop::ScrollBarMenu << Closer::WindowManager;
     QTest::newRow("card text dragged over the table, destroyed")
             << "Element" << true << Loop::Drag << Closer::Destroyed;
 }
@@ -213,8 +201,8 @@ void X11NestedTest::closedDuringItsOwnLoop()
             sinceClose.start();
         } else if (sinceClose.elapsed() > 5000) {
             stuck = true;
-            xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            DesktopInput::pressEscape();
+            DesktopInput::release(Qt::LeftButton);
         }
     });
     watch.start();

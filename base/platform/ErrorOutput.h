@@ -22,4 +22,8 @@ public:
     // Whether standard error goes anywhere at all. A Windows program with windows started from
     // Explorer has none: what it has to say must go into a message box.
     static bool present();
+
+    // The same for standard output: the answers to a question asked on the command line.
+    static void writeOutput(const char *utf8);
+    static bool outputPresent();
 };

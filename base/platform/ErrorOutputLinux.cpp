@@ -14,6 +14,8 @@ namespace {
 iconv_t s_converter = iconv_t(-1);
 bool s_inUtf8 = true;
 std::mutex s_writing;
+// Where the line being written goes: standard error, or standard output for an answer.
+std::FILE *s_stream = stderr;
 
 // Russian letters in Latin ones, for a locale without Cyrillic (C and POSIX among them).
 struct Latin
@@ -32,7 +34,7 @@ constexpr Latin s_latin[] = {
 
 void put(const char *bytes, std::size_t size)
 {
-    std::fprintf(stderr, "%.*s", int(size), bytes);
+    std::fprintf(s_stream, "%.*s", int(size), bytes);
 }
 
 // The next character of UTF-8 text, and how many bytes it took (at least one).
@@ -119,9 +121,12 @@ void ErrorOutput::setUp()
         s_converter = iconv_open(encoding, "UTF-8");
 }
 
-void ErrorOutput::write(const char *utf8, std::size_t size)
+namespace {
+
+void writeTo(std::FILE *stream, const char *utf8, std::size_t size)
 {
     const std::lock_guard<std::mutex> lock(s_writing);
+    s_stream = stream;
     if (s_inUtf8) {
         // A terminal takes UTF-8 as it is.
         put(utf8, size);
@@ -130,7 +135,15 @@ void ErrorOutput::write(const char *utf8, std::size_t size)
     } else {
         putInAscii(utf8, size);
     }
-    std::fflush(stderr);
+    std::fflush(stream);
+    s_stream = stderr;
+}
+
+} // namespace
+
+void ErrorOutput::write(const char *utf8, std::size_t size)
+{
+    writeTo(stderr, utf8, size);
 }
 
 void ErrorOutput::write(const char *utf8)
@@ -139,6 +152,16 @@ void ErrorOutput::write(const char *utf8)
 }
 
 bool ErrorOutput::present()
+{
+    return true;
+}
+
+void ErrorOutput::writeOutput(const char *utf8)
+{
+    writeTo(stdout, utf8, std::strlen(utf8));
+}
+
+bool ErrorOutput::outputPresent()
 {
     return true;
 }

@@ -6,22 +6,19 @@
 
 namespace {
 
-HANDLE standardError()
+HANDLE standardHandle(DWORD which)
 {
-    const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+    const HANDLE handle = GetStdHandle(which);
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
-} // namespace
-
-void ErrorOutput::setUp()
+HANDLE standardError()
 {
-    // A console is written in UTF-16 and a pipe or a file gets UTF-8, whatever the locale.
+    return standardHandle(STD_ERROR_HANDLE);
 }
 
-void ErrorOutput::write(const char *utf8, std::size_t size)
+void writeTo(HANDLE handle, const char *utf8, std::size_t size)
 {
-    const HANDLE handle = standardError();
     if (!handle)
         return;
     DWORD mode = 0;
@@ -42,6 +39,29 @@ void ErrorOutput::write(const char *utf8, std::size_t size)
         utf8 += written;
         size -= written;
     }
+}
+
+} // namespace
+
+void ErrorOutput::setUp()
+{
+    // A console is written in UTF-16 and a pipe or a file gets UTF-8, whatever the locale.
+}
+
+void ErrorOutput::write(const char *utf8, std::size_t size)
+{
+    writeTo(standardError(), utf8, size);
+}
+
+void ErrorOutput::writeOutput(const char *utf8)
+{
+    writeTo(standardHandle(STD_OUTPUT_HANDLE), utf8, std::strlen(utf8));
+}
+
+bool ErrorOutput::outputPresent()
+{
+    const HANDLE handle = standardHandle(STD_OUTPUT_HANDLE);
+    return handle && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
 void ErrorOutput::write(const char *utf8)

@@ -3,13 +3,14 @@
 # card of iron and back, the quiz to its result, and the result window closed from its frame,
 # the last window, which must end the program with status 0. On the way, a screenshot of the
 # table checks that the cell just used keeps its colour (the Windows style paints a line edit
-# white unless its own palette says otherwise). In a new Wine prefix of its own.
+# white unless its own palette says otherwise). In a new Wine prefix of its own, or in the one
+# that $CHEMREF_WINEPREFIX names (an installed program's).
 # Usage: check-windows-tour.sh CHEMREF.EXE   (inside xvfb-run and with-window-manager.sh)
 set -u
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/chemref-tour.XXXXXX")
-export WINEPREFIX="$work/prefix"
+export WINEPREFIX="${CHEMREF_WINEPREFIX:-$work/prefix}"
 log=$work/chemref.log
 pid=""
 cleanup() {
@@ -26,7 +27,7 @@ fail() {
   exit 1
 }
 
-"$here/wine-run.sh" --make-prefix || fail "no Wine prefix"
+[ -n "${CHEMREF_WINEPREFIX:-}" ] || "$here/wine-run.sh" --make-prefix || fail "no Wine prefix"
 xdotool mousemove 0 0
 "$here/wine-run.sh" "$exe" >"$log" 2>&1 &
 pid=$!
