@@ -66,9 +66,7 @@ TestWindow::TestWindow()
                      .hasIcon = true,
                      .clientArea = {3540, 2595, 4680, 3585}})
 {
-    GraphicButton *made[std::size(buttons)];
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
     m_tema = made[Tema];
     m_vopros = made[Vopros];
     m_answers[0] = made[AnsA];
