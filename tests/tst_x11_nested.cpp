@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -102,11 +101,7 @@ private slots:
 
 void X11NestedTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed for real input");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wmctrl")).isEmpty(),
-             "wmctrl is needed for the window manager's close");
+    CHEMREF_VERIFY_X11("xdotool", "wmctrl");
     // The window manager takes its keys a moment after it has taken the screen: Alt+F4 on a
     // window of no interest, until the window manager closes it.
     QWidget probe;
