@@ -1,5 +1,6 @@
 #include "quiz/TestWindow.h"
 
+#include "platform/ScreenReaderBridge.h"
 #include "quiz/MenuWindow.h"
 #include "quiz/NextQuestion.h"
 #include "quiz/QuizBank.h"
@@ -107,20 +108,14 @@ void TestWindow::describeQuestion()
 
 GraphicButton *TestWindow::renewFocusedAnswer()
 {
-    // Orca 43 speaks neither a new name nor a new description of the control in focus as Qt 6.4
-    // sends them (the event carries the object, not the text), and it ignores a focus event for
-    // the object it has in focus already. So the answer in focus becomes a new object to
-    // assistive technology before it gets its new description, and its focus is told again:
-    // Orca presents it in full, the answer and then its description, the new question with its
-    // answers. The focus itself stays. Without assistive technology there is no one to tell,
-    // and nothing is made anew.
+    // Where the screen reader speaks a new description only of an object new to it, the answer in
+    // focus is made one before its new description (the platform's bridge knows), and its focus
+    // is told again: it is heard in full, the answer and then the new question with its answers.
     QWidget *focused = QApplication::focusWidget();
     const auto found = std::find(std::begin(m_answers), std::end(m_answers), focused);
-    if (!QAccessible::isActive() || !focused || found == std::end(m_answers))
+    if (!focused || found == std::end(m_answers))
         return nullptr;
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(focused))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-    return *found;
+    return ScreenReaderBridge::renewFocusedObject(focused) ? *found : nullptr;
 }
 
 void TestWindow::answer(int letter)

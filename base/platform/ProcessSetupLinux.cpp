@@ -20,11 +20,12 @@
 
 namespace {
 
-// The toolkit asks at its start for a file in the user's runtime folder, and creates the folder
-// (under TMPDIR) when XDG_RUNTIME_DIR names none that it takes. The program needs no such
-// folder, and it starts no other program that would: the question gets an answer that creates
-// nothing, for the whole run, so that the environment is never changed once the toolkit's
-// threads read it.
+// Works around Qt 6.4: it asks at its start for a file in the user's runtime folder, and
+// creates the folder (under TMPDIR) when XDG_RUNTIME_DIR names none that it takes; no_io_bare
+// (no runtime folder) shows whether this is still needed, with moveFoldersAway() left out. The
+// program needs no such folder, and it starts no other program that would: the question gets an
+// answer that creates nothing, for the whole run, so that the environment is never changed once the
+// toolkit's threads read it.
 bool s_foldersMoved = false;
 
 // A folder that the toolkit takes as it is: the user's own, and only the user's.
@@ -100,8 +101,10 @@ void readFontsWithoutWriting()
     FcConfigDestroy(config);
 }
 
-// The toolkit hands its window titles to Xlib in UTF-8 as text of the locale; Xlib turns them
-// into the old title property by the locale's encoding, and garbles them in any other. So the
+// Works around Qt 6.4: it hands its window titles to Xlib in UTF-8 as text of the locale; Xlib
+// turns them into the old title property by the locale's encoding, and garbles them in any
+// other. Still needed while tst_x11_outside's titles in the C and KOI8-R locales come out
+// garbled with useUtf8Characters() left out. So the
 // character type alone is UTF-8, which the toolkit works in anyway; the lines on standard error
 // keep the encoding the program was started in (ErrorOutput has taken it already). The toolkit
 // sets the locale from the environment as it starts, so the environment says it: the locale is
@@ -134,8 +137,11 @@ QtMessageHandler s_previousHandler = nullptr;
 
 void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The toolkit waits for threads it starts (the session bus's, the X11 events'), and would
-    // wait without end for one that never ran.
+    // Works around Qt 6.4: it waits for threads it starts (the session bus's, the X11 events'),
+    // and would wait without end for one that never ran; only its English warning tells of it.
+    // tst_x11_outside (no thread to be had) fails after an upgrade where the text changed, and
+    // shows whether this is still needed: with it left out, a start without threads must still
+    // end by itself.
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         ErrorOutput::write(
                 "chemref: система не дала программе создать поток (исчерпан предел числа "
