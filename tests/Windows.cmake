@@ -10,9 +10,9 @@ endif()
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
 
 # Left out: the tests of the X server, the model-based tests (their library is Linux's), the fit
-# under fontconfig's font sets, the start without a display, and the tour and the allocator
+# under fontconfig's font sets and fontconfig's matching, the start without a display, and the tour and the allocator
 # entry points with failing allocations, whose hook only the Linux allocator has.
-set(linux_only "^tst_(x11_.*|model.*|fontsets|startup|outofmemory|memoryguard)$")
+set(linux_only "^tst_(x11_.*|model.*|fontsets|fontmatch|startup|outofmemory|memoryguard)$")
 
 # A new Windows for each run of the tests, shared by the test programs.
 add_test(NAME wine_prefix COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${prefix}
