@@ -1,6 +1,8 @@
-# Turns resources/descriptions.txt (UTF-8, one element a line, 1 to 105) into a C++ table of
-# UTF-16 literals, so that the program carries the texts and reads no file at run time.
-# Usage: cmake -DINPUT=descriptions.txt -DOUTPUT=ElementDescriptions.cpp -P EmbedDescriptions.cmake
+# Turns resources/descriptions.txt (UTF-8, one element a line, 1 to COUNT, the elements that have
+# a card) into a C++ table of UTF-16 literals, so that the program carries the texts and reads no
+# file at run time.
+# Usage: cmake -DINPUT=descriptions.txt -DOUTPUT=ElementDescriptions.cpp -DCOUNT=n
+#              -P EmbedDescriptions.cmake
 
 # Russian print keeps a dash and a unit on the line of the word or number before them, and
 # raises powers. The file keeps plain blanks and carets so that it stays easy to edit; the
@@ -50,14 +52,14 @@ string(REPLACE "\n" "\",\n        u\"" content "${content}")
 file(WRITE "${OUTPUT}.tmp" "// Generated from resources/descriptions.txt at build time; edit that file instead.\n"
 "#include \"reference/CatalogueData.h\"\n\n"
 "namespace CatalogueData {\n\n"
-"const std::array<std::u16string_view, 105> descriptions = {\n        u\"${content}\",\n};\n\n"
+"const std::array<std::u16string_view, openingCells> descriptions = {\n        u\"${content}\",\n};\n\n"
 "} // namespace CatalogueData\n")
 # A file with more lines than elements does not compile ("too many initializers"); one with
 # fewer is caught here, since std::array would quietly fill the rest with empty texts.
 string(REGEX MATCHALL "\n        u\"" lines "${content}")
 list(LENGTH lines count)
 math(EXPR count "${count} + 1")
-if(NOT count EQUAL 105)
-  message(FATAL_ERROR "${INPUT} has ${count} lines; it must have one line for each of the elements 1 to 105")
+if(NOT count EQUAL COUNT)
+  message(FATAL_ERROR "${INPUT} has ${count} lines; it must have one line for each of the elements 1 to ${COUNT}")
 endif()
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -42,9 +42,7 @@ MenuWindow::MenuWindow()
                      .hasIcon = true,
                      .clientArea = {3450, 3210, 4680, 1695}})
 {
-    GraphicButton *made[std::size(buttons)];
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
     m_t1 = made[T1];
     setTabRing({made[T1], made[End], made[Exit], made[Label]});
 }

@@ -44,9 +44,7 @@ ResultWindow::ResultWindow()
                      .hasIcon = true,
                      .clientArea = {4680, 3930, 2610, 1200}})
 {
-    GraphicButton *made[std::size(buttons)];
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
     m_pr = made[Pr];
     // The top row is one phrase on screen; a screen reader hears it whole on each of its parts,
     // first when the window opens with the focus on its start.

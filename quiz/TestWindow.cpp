@@ -1,5 +1,6 @@
 #include "quiz/TestWindow.h"
 
+#include "platform/ScreenReaderBridge.h"
 #include "quiz/MenuWindow.h"
 #include "quiz/NextQuestion.h"
 #include "quiz/QuizBank.h"
@@ -66,9 +67,7 @@ TestWindow::TestWindow()
                      .hasIcon = true,
                      .clientArea = {3540, 2595, 4680, 3585}})
 {
-    GraphicButton *made[std::size(buttons)];
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
     m_tema = made[Tema];
     m_vopros = made[Vopros];
     m_answers[0] = made[AnsA];
@@ -113,20 +112,15 @@ void TestWindow::describeQuestion()
 
 GraphicButton *TestWindow::renewFocusedAnswer()
 {
-    // Orca 43 speaks neither a new name nor a new description of the control in focus as Qt 6.4
-    // sends them (the event carries the object, not the text), and it ignores a focus event for
-    // the object it has in focus already. So the answer in focus becomes a new object to
-    // assistive technology before it gets its new description, and its focus is told again:
-    // Orca presents it in full: the new question that labels it, the answer, then its
-    // description, the new answers. The focus itself stays. Without assistive technology there is
-    // no one to tell, and nothing is made anew.
+    // Where the screen reader speaks a new description only of an object new to it, the answer in
+    // focus is made one before its new description (the platform's bridge knows), and its focus
+    // is told again: it is heard in full, the new question that labels it, the answer, then its
+    // description with the new answers. The focus itself stays.
     QWidget *focused = QApplication::focusWidget();
     const auto found = std::find(std::begin(m_answers), std::end(m_answers), focused);
-    if (!QAccessible::isActive() || !focused || found == std::end(m_answers))
+    if (!focused || found == std::end(m_answers))
         return nullptr;
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(focused))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-    return *found;
+    return ScreenReaderBridge::renewFocusedObject(focused) ? *found : nullptr;
 }
 
 void TestWindow::answer(int letter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reference/OpeningCells.h"
+
 #include <array>
 #include <string_view>
 
@@ -17,9 +19,9 @@ struct Row
 // Slots 0 to 109; slot 0 is the placeholder row.
 extern const std::array<Row, 110> rows;
 
-// The description texts of the elements 1 to 105 (index 0 is element 1), generated at build
-// time from resources/descriptions.txt.
-extern const std::array<std::u16string_view, 105> descriptions;
+// The description texts of the elements that have a card (index 0 is element 1), generated at
+// build time from resources/descriptions.txt.
+extern const std::array<std::u16string_view, openingCells> descriptions;
 
 // The text that every table holds in slot 0.
 inline constexpr std::u16string_view placeholder = u"-";

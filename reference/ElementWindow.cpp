@@ -94,9 +94,7 @@ ElementWindow::ElementWindow()
     m_inf->setPlainText(QStringLiteral("Текст1"));
     m_inf->setAccessibleName(QStringLiteral("Описание элемента"));
 
-    GraphicButton *made[ButtonCount];
-    for (int i = 0; i < ButtonCount; ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
 
     m_oks = made[Oks];
     m_nam = made[Nam];

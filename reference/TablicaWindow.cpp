@@ -178,10 +178,7 @@ constexpr TablicaWindow::ButtonDesign<TablicaWindow> exits[] = {
          .pointer = Qt::BusyCursor},
 };
 
-// The cells that take the focus: 1 to 105; 106 to 109 are disabled.
-#define CHEMREF_COUNT_CELL(n) +1
-constexpr int lastOpening = 0 CHEMREF_OPENING_CELLS(CHEMREF_COUNT_CELL);
-#undef CHEMREF_COUNT_CELL
+static_assert(openingCells <= TablicaWindow::cellCount, "every element with a card has its cell");
 
 // The period numbers and the labels of rows 8 and 9 stand at the left edge.
 constexpr int rowLabelLeft = 120;
@@ -335,7 +332,7 @@ int TablicaWindow::neighbour(int n, Qt::Key direction)
     int best = 0;
     int bestDistance = 0;
     int bestOverlap = 0;
-    for (int m = 1; m <= lastOpening; ++m) {
+    for (int m = 1; m <= openingCells; ++m) {
         const QPoint to = cellPlace(m);
         int distance = 0;
         int shared = 0;

@@ -9,7 +9,8 @@
 class ElementCell;
 
 // The periodic table: 109 coloured cells, group headers, period numbers, the title and two exit
-// buttons. A click on a cell 1 to 105 opens the card of that element; 106 to 109 are disabled.
+// buttons. A click on a cell 1 to openingCells opens the card of that element; the others are
+// disabled.
 class TablicaWindow : public ProgramWindow
 {
     Q_OBJECT

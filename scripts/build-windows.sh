@@ -35,7 +35,8 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler="$(dpkg-query -W -f='${Package} ${Version}' g++-mingw-w64-x86-64-posix)"
 # Left out: modules and formats the program does not use; OpenGL, and with it dynamic OpenGL,
 # which Qt 6.4's windows plugin otherwise still asks for; tablet events, whose source Debian's
-# tarball does not carry. direct2d stays on: Qt 6.4 does not link without it.
+# tarball does not carry. direct2d stays on.
+# Works around Qt 6.4: it does not link with -DFEATURE_direct2d=OFF; try it after an upgrade.
 qt_options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DFEATURE_static_runtime=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF

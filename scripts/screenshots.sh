@@ -99,37 +99,10 @@ fail() {
   exit 1
 }
 
-# The mapped window of the program whose title is $1 (any title if empty) and whose client area
-# is $2 (WxH), if any.
-find_window() {
-  xwininfo -root -tree | awk -v name="\"$1\":" -v any="${1:-yes}" -v size="$2" \
-    '(any == "yes" || index($0, name)) && $0 ~ /\("chemref" "chemref"\)/ && $0 ~ (" " size "\\+") {
-       print $1; exit
-     }' |
-    while read -r id; do
-      xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
-    done
-}
-# Waits until that window is mapped and prints its id.
-wait_window() {
-  n=0
-  while :; do
-    id=$(find_window "$1" "$2")
-    [ -n "$id" ] && { echo "$id"; return; }
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-    n=$((n + 1))
-    [ $n -lt 200 ] || fail "no window '$1' ($2) within 20 s"
-    sleep 0.1
-  done
-}
-wait_gone() {
-  n=0
-  while [ -n "$(find_window "$1" "$2")" ]; do
-    n=$((n + 1))
-    [ $n -lt 200 ] || fail "window '$1' still there after 20 s"
-    sleep 0.1
-  done
-}
+window_class=chemref
+window_wait=20
+. scripts/x11-windows.sh
+
 # Left click at a place in the client area of window $1, in twips as the designs give them
 # (15 twips make a pixel), then the pointer goes back to the corner of the screen.
 click() {
@@ -175,33 +148,41 @@ shoot() {
 }
 
 # The welcome window, then the help and back.
-start=$(wait_window 'Добро пожаловать!' 312x201)
+wait_window 'Добро пожаловать!' 312x201
+start=${found%% *}
 shoot start "$start"
 click "$start" $((120 + 4455 / 2)) $((1560 + 615 / 2)) # Помощь!
 wait_gone 'Добро пожаловать!' 312x201
-help=$(wait_window 'Помощь!' 312x167)
+wait_window 'Помощь!' 312x167
+help=${found%% *}
 shoot help "$help"
 click "$help" $((3840 + 735 / 2)) $((2160 + 255 / 2)) # Выход
-start=$(wait_window 'Добро пожаловать!' 312x201)
+wait_window 'Добро пожаловать!' 312x201
+start=${found%% *}
 
 # The periodic table; the card of iron (cell q26) over it; back to the start.
 click "$start" $((120 + 4455 / 2)) $((120 + 615 / 2)) # Запустить справочник!
-tablica=$(wait_window '' 760x440) # a window without a caption
+wait_window '' 760x440 # a window without a caption
+tablica=${found%% *}
 shoot tablica "$tablica"
 click "$tablica" $((4800 + 495 / 2)) $((3000 + 495 / 2)) # Fe
-element=$(wait_window 'Элемент!' 272x358)
+wait_window 'Элемент!' 272x358
+element=${found%% *}
 shoot card "$tablica" "$element"
 click "$element" $((3000 + 975 / 2)) $((4920 + 375 / 2)) # Выход
 wait_gone 'Элемент!' 272x358
 click "$tablica" $((10320 + 975 / 2)) $((5400 + 375 / 2)) # Выход
-start=$(wait_window 'Добро пожаловать!' 312x201)
+wait_window 'Добро пожаловать!' 312x201
+start=${found%% *}
 
 # The test menu, the first question, and the result after ten answers.
 click "$start" $((120 + 4455 / 2)) $((840 + 615 / 2)) # Тесты
-menu=$(wait_window 'Меню' 312x113)
+wait_window 'Меню' 312x113
+menu=${found%% *}
 shoot menu "$menu"
 click "$menu" $((120 + 4455 / 2)) $((120 + 375 / 2)) # Основные понятия и законы химии
-test=$(wait_window 'Тест' 312x239)
+wait_window 'Тест' 312x239
+test=${found%% *}
 shoot test "$test"
 # The places of the answers A, B (left, top and bottom), C, D (right, top and bottom). Eight
 # right answers and two wrong ones; a pause between clicks keeps two from making a double click.
@@ -215,5 +196,6 @@ for letter in D D A C C A B D B A; do
   click "$test" $((x + 1935 / 2)) $((y + 735 / 2))
   sleep 0.6
 done
-result=$(wait_window 'Результат' 174x80)
+wait_window 'Результат' 174x80
+result=${found%% *}
 shoot result "$result"

@@ -22,7 +22,6 @@ int ProgramStart::run(int &argc, char **argv, const std::function<void()> &befor
     NoDisplayGuard::begin();
     ChemApplication app(argc, argv);
     NoDisplayGuard::end();
-    ProcessSetup::afterToolkit();
     // The report may already have ended the program while the toolkit was being set up, when no
     // event loop was there to leave.
     if (WindowRegistry::hasEnded())

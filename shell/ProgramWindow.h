@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 
@@ -112,6 +114,16 @@ protected:
         else
             button->setServesAsLabel(true);
         return button;
+    }
+
+    // Every button of a design table, made in the table's order; each at its row's index.
+    template<class W, std::size_t N>
+    std::array<GraphicButton *, N> addButtons(const ButtonDesign<W> (&designs)[N])
+    {
+        std::array<GraphicButton *, N> made{};
+        for (std::size_t i = 0; i < N; ++i)
+            made[i] = addButton(designs[i]);
+        return made;
     }
 
     static QFont designFont(const FontDesign &design);

@@ -55,9 +55,7 @@ StartWindow::StartWindow()
                      .hasIcon = true,
                      .clientArea = {3495, 3090, 4680, 3015}})
 {
-    GraphicButton *made[std::size(buttons)];
-    for (std::size_t i = 0; i < std::size(buttons); ++i)
-        made[i] = addButton(buttons[i]);
+    const auto made = addButtons(buttons);
     setTabRing({made[0], made[3], made[2], made[1]});
     prepareNext<TablicaWindow>();
 }

@@ -33,9 +33,12 @@ bool belongsTo(const QObject *object, const QWidget *window)
 }
 
 // Ends what the window runs in event loops of its own, so that the event during which they were
-// started can return: the drag of a text out of one of its boxes (a close from the window
-// manager would otherwise leave the drag waiting for a release that no window receives) and the
-// popup menus it opened (a scroll bar's menu is such a loop). Its tooltip goes as well.
+// started can return: the drag of a text out of one of its boxes and the popup menus it opened
+// (a scroll bar's menu is such a loop). Its tooltip goes as well.
+// Works around Qt 6.4: a window closed during a drag of its text (Alt+F4, a close from the
+// window manager, its X window destroyed) leaves the X11 drag waiting for a release that no
+// window receives. Still needed while tst_x11_nested's closes during a drag fail ("the loop went
+// on") with the QDrag::cancel() below left out.
 void endLoopsOf(ProgramWindow *window)
 {
     if (!window->findChildren<QDrag *>().isEmpty())

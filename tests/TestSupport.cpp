@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace TestSupport {
@@ -120,6 +122,19 @@ ElementWindow *clickCell(int number)
     }
     TestSupport::click(table->cell(number));
     return WindowRegistry::find<ElementWindow>();
+}
+
+QByteArray missingForX11(std::initializer_list<const char *> tools)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return "needs the xcb platform with a window manager (run under xvfb-run), not "
+                + QGuiApplication::platformName().toUtf8();
+    QByteArray missing;
+    for (const char *tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing += QByteArray(missing.isEmpty() ? "" : ", ") + tool;
+    }
+    return missing.isEmpty() ? missing : "needs the tools " + missing;
 }
 
 } // namespace TestSupport

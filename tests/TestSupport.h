@@ -4,9 +4,11 @@
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
 
 class ElementWindow;
 class ProgramWindow;
@@ -65,7 +67,18 @@ void click(QWidget *control);
 // Clicks a cell of the visible table; returns the card that is then open, if any.
 ElementWindow *clickCell(int number);
 
+// What a test on a real X server lacks: the xcb platform (under xvfb-run with a window manager)
+// and the named tools it drives the server with; empty when it has all.
+QByteArray missingForX11(std::initializer_list<const char *> tools);
+
 } // namespace TestSupport
+
+// The set-up check of a test on a real X server, in its initTestCase().
+#define CHEMREF_VERIFY_X11(...) \
+    do { \
+        const QByteArray missing = TestSupport::missingForX11({__VA_ARGS__}); \
+        QVERIFY2(missing.isEmpty(), missing.constData()); \
+    } while (false)
 
 #define CHEMREF_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \

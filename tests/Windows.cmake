@@ -10,10 +10,11 @@ endif()
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix)
 
 # Left out: the tests of the X server, the model-based tests (their library is Linux's), the fit
-# under fontconfig's font sets, the start without a display, and the tour and the allocator
-# entry points with failing allocations, whose hook only the Linux allocator has. Of the X
-# server's tests, the windows closed during loops of their own run here too, with Windows' input.
-set(linux_only "^tst_(x11_.*|model.*|fontsets|startup|outofmemory|memoryguard)$")
+# under fontconfig's font sets and fontconfig's matching, the start without a display, and the
+# tour and the allocator entry points with failing allocations, whose hook only the Linux
+# allocator has. Of the X server's tests, the windows closed during loops of their own run here
+# too, with Windows' input.
+set(linux_only "^tst_(x11_.*|model.*|fontsets|fontmatch|startup|outofmemory|memoryguard)$")
 set(on_windows_too "^tst_x11_nested$")
 
 # A new Windows for each run of the tests, shared by the test programs.
@@ -26,13 +27,10 @@ foreach(source IN LISTS test_sources)
   if(name MATCHES "${linux_only}" AND NOT name MATCHES "${on_windows_too}")
     continue()
   endif()
-  add_executable(${name} ${source} TestSupport.h TestSupport.cpp)
+  chemref_add_test_program(${name} ${source})
   if(name MATCHES "${on_windows_too}")
     target_sources(${name} PRIVATE DesktopInput.h DesktopInputWindows.cpp)
   endif()
-  target_link_libraries(${name} PRIVATE chemref_windows Qt6::Test)
-  target_compile_definitions(${name} PRIVATE CHEMREF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  chemref_harden(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "wine" FIXTURES_REQUIRED wine_prefix
                        ENVIRONMENT "WINEPREFIX=${prefix}" RESOURCE_LOCK wine TIMEOUT 600)

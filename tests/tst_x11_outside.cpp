@@ -102,9 +102,7 @@ private:
 
 void X11OutsideTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    for (const char *tool : {"xdotool", "xprop", "localedef"})
-        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    CHEMREF_VERIFY_X11("xdotool", "xprop", "localedef");
     QVERIFY(m_locales.isValid());
     QProcess localedef;
     localedef.start(QStringLiteral("localedef"),

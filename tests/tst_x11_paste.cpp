@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -143,9 +142,7 @@ private slots:
 
 void X11PasteTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed for real input");
+    CHEMREF_VERIFY_X11("xdotool");
 }
 
 void X11PasteTest::init()

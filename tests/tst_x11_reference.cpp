@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -59,8 +58,7 @@ private:
 
 void X11ReferenceTest::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform with a window manager (run under xvfb-run)");
+    CHEMREF_VERIFY_X11("xdotool", "xprop");
 }
 
 void X11ReferenceTest::init()
@@ -157,8 +155,6 @@ void X11ReferenceTest::cardExitBringsTheTableForward()
 
 void X11ReferenceTest::realPointerOnACell()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed");
     TablicaWindow *table = openTable();
     ElementCell *fe = table->cell(26);
     const QPoint onFe = fe->mapToGlobal(fe->rect().center());
@@ -197,8 +193,6 @@ void X11ReferenceTest::realPointerOnACell()
 
 void X11ReferenceTest::tableTitleBarIsEmpty()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-        QSKIP("xprop is not installed");
     TablicaWindow *table = openTable();
     // What the window manager gets as the title: no text of its own and not the program's name.
     for (const char *property : {"_NET_WM_NAME", "WM_NAME"}) {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -60,9 +59,7 @@ private slots:
 
 void X11ShellTest::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is needed for real input");
+    CHEMREF_VERIFY_X11("xdotool");
 }
 
 void X11ShellTest::init()

@@ -45,6 +45,11 @@ QString noDisplayLine()
 
 // The X11 platform plugin says why it cannot start in its own category, the plugin loader why
 // it found or loaded no plugin in its own; then the toolkit aborts, advising a reinstall.
+// Works around Qt 6.4: it tells a failed start only in these English texts before its abort, so
+// the guard knows the cause by the texts of Qt 6.4.2's messages. After an upgrade tst_startup
+// (no display, a platform without its plugin, a plugin that cannot be loaded) fails where a
+// text changed; the guard is no longer needed once the toolkit ends such a start without an
+// abort and its core dump.
 void duringStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool platformMessage

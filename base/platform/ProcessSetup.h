@@ -1,7 +1,8 @@
 #pragma once
 
-// What the program sets up in its own process around the start of the toolkit, so that what the
-// machine around it does neither kills it, nor holds it, nor makes it write anything:
+// What the program sets up in its own process before the toolkit starts, and with it the threads
+// that read the environment and the locale, so that what the machine around it does neither
+// kills it, nor holds it, nor makes it write anything:
 // - a diagnostic written into a pipe that nobody reads any more fails quietly instead of killing
 //   the program, and nothing the program meets leaves a core file behind;
 // - the lines on standard error follow the locale (ErrorOutput), and the window titles are right
@@ -16,6 +17,4 @@ class ProcessSetup
 public:
     // First thing in main(), before the memory guard is installed.
     static void beforeToolkit();
-    // Once the application object exists.
-    static void afterToolkit();
 };

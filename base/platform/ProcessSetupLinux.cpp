@@ -13,36 +13,19 @@
 #include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <langinfo.h>
+#include <locale.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The toolkit asks at its start for a file in the user's runtime folder, and creates the folder
-// (under TMPDIR) when XDG_RUNTIME_DIR names none that it takes. The program needs no such
-// folder; for the start only, the question gets an answer that creates nothing.
-struct SavedVariable
-{
-    const char *name;
-    bool set = false;
-    QByteArray value;
-
-    void save()
-    {
-        set = qEnvironmentVariableIsSet(name);
-        value = qgetenv(name);
-    }
-    void restore() const
-    {
-        if (set)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-};
-SavedVariable s_runtimeFolder{"XDG_RUNTIME_DIR", false, {}};
-SavedVariable s_temporaryFolder{"TMPDIR", false, {}};
+// Works around Qt 6.4: it asks at its start for a file in the user's runtime folder, and
+// creates the folder (under TMPDIR) when XDG_RUNTIME_DIR names none that it takes; no_io_bare
+// (no runtime folder) shows whether this is still needed, with moveFoldersAway() left out. The
+// program needs no such folder, and it starts no other program that would: the question gets an
+// answer that creates nothing, for the whole run, so that the environment is never changed once the
+// toolkit's threads read it.
 bool s_foldersMoved = false;
 
 // A folder that the toolkit takes as it is: the user's own, and only the user's.
@@ -58,8 +41,6 @@ void moveFoldersAway()
 {
     if (runtimeFolderUsable())
         return;
-    s_runtimeFolder.save();
-    s_temporaryFolder.save();
     qunsetenv("XDG_RUNTIME_DIR");
     // A file for a folder: nothing can be made below it, so the toolkit makes nothing and finds
     // nothing.
@@ -120,14 +101,47 @@ void readFontsWithoutWriting()
     FcConfigDestroy(config);
 }
 
+// Works around Qt 6.4: it hands its window titles to Xlib in UTF-8 as text of the locale; Xlib
+// turns them into the old title property by the locale's encoding, and garbles them in any
+// other. Still needed while tst_x11_outside's titles in the C and KOI8-R locales come out
+// garbled with useUtf8Characters() left out. So the
+// character type alone is UTF-8, which the toolkit works in anyway; the lines on standard error
+// keep the encoding the program was started in (ErrorOutput has taken it already). The toolkit
+// sets the locale from the environment as it starts, so the environment says it: the locale is
+// never changed once its threads run.
+void useUtf8Characters()
+{
+    const char *encoding = nl_langinfo(CODESET);
+    if (encoding && std::strcmp(encoding, "UTF-8") == 0)
+        return;
+    const char *utf8 = "C.UTF-8";
+    if (locale_t probe = ::newlocale(LC_CTYPE_MASK, utf8, locale_t(0)))
+        ::freelocale(probe);
+    else
+        return;
+    // LC_ALL would override the character type: it becomes each of the other categories.
+    if (const char *all = std::getenv("LC_ALL"); all && *all) {
+        const QByteArray value(all);
+        for (const char *category :
+             {"LC_COLLATE", "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LC_PAPER",
+              "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            ::setenv(category, value.constData(), 1);
+        ::unsetenv("LC_ALL");
+    }
+    ::setenv("LC_CTYPE", utf8, 1);
+    std::setlocale(LC_ALL, "");
+}
+
 // Watches the toolkit's messages for as long as the program runs.
 QtMessageHandler s_previousHandler = nullptr;
-bool s_starting = false;
 
 void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The toolkit waits for threads it starts (the session bus's, the X11 events'), and would
-    // wait without end for one that never ran.
+    // Works around Qt 6.4: it waits for threads it starts (the session bus's, the X11 events'),
+    // and would wait without end for one that never ran; only its English warning tells of it.
+    // tst_x11_outside (no thread to be had) fails after an upgrade where the text changed, and
+    // shows whether this is still needed: with it left out, a start without threads must still
+    // end by itself.
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         ErrorOutput::write(
                 "chemref: система не дала программе создать поток (исчерпан предел числа "
@@ -135,8 +149,8 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
                 "запустите её снова\n");
         ::_exit(NoDisplayGuard::status);
     }
-    // Its words on the runtime folder that was kept from it during the start.
-    if (s_starting && s_foldersMoved && message.startsWith(QLatin1String("QStandardPaths: ")))
+    // Its words on the runtime folder that was kept from it.
+    if (s_foldersMoved && message.startsWith(QLatin1String("QStandardPaths: ")))
         return;
     if (s_previousHandler)
         s_previousHandler(type, context, message);
@@ -156,24 +170,8 @@ void ProcessSetup::beforeToolkit()
     }
     std::setlocale(LC_ALL, "");
     ErrorOutput::setUp();
+    useUtf8Characters();
     moveFoldersAway();
     readFontsWithoutWriting();
-    s_starting = true;
     s_previousHandler = qInstallMessageHandler(watchMessages);
-}
-
-void ProcessSetup::afterToolkit()
-{
-    s_starting = false;
-    if (s_foldersMoved) {
-        s_runtimeFolder.restore();
-        s_temporaryFolder.restore();
-        s_foldersMoved = false;
-    }
-    // The toolkit hands its window titles to Xlib in UTF-8 as text of the locale; Xlib turns
-    // them into the old title property by the locale's encoding, and garbles them in any other.
-    // The character type alone follows the toolkit, which works in UTF-8 anyway.
-    const char *encoding = nl_langinfo(CODESET);
-    if (!encoding || std::strcmp(encoding, "UTF-8") != 0)
-        std::setlocale(LC_CTYPE, "C.UTF-8");
 }

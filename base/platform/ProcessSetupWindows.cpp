@@ -6,5 +6,3 @@
 // folder and reads the fonts through the system, and the toolkit built for the program has no
 // session bus whose thread it would wait for.
 void ProcessSetup::beforeToolkit() { }
-
-void ProcessSetup::afterToolkit() { }

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Works around Qt 6.4: its X11 platform keeps the widget of a top-level window that another
+// program destroyed as if it were still on screen. Still needed while tst_x11_nested,
+// tst_x11_outside and tst_x11_shell (windows destroyed with "xdotool windowclose") fail with the
+// watch's handler left uncalled.
 // On X11 the server reports a destroyed window to every client that watches its structure,
 // which the toolkit does for its top-level windows. The toolkit destroys windows of its own too
 // (a widget deleted, a native window made again); by then the widget is gone or has another

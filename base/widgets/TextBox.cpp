@@ -20,6 +20,10 @@ int TextBox::room() const
 
 bool TextBox::canInsertFromMimeData(const QMimeData *source) const
 {
+    // Works around Qt 6.4: QPlainTextEdit::insertFromMimeData reads the first of the formats a
+    // paste offers without looking whether there is one, and a clipboard that no program owns
+    // offers none: the paste crashes. Still needed while tst_x11_paste crashes with such a
+    // source handed on to it.
     return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
 }
 

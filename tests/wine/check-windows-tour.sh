@@ -32,44 +32,10 @@ xdotool mousemove 0 0
 "$here/wine-run.sh" "$exe" >"$log" 2>&1 &
 pid=$!
 
-# The mapped windows of the program, "id WxH X Y caption" per line. Wine names the X windows'
-# class after the exe; a window without a caption has none.
-windows() {
-  xwininfo -root -tree | awk '/\("chemref\.exe" "chemref\.exe"\)/ {
-      caption = ""
-      if (match($0, /^ *0x[0-9a-f]+ "/)) {
-        caption = substr($0, RLENGTH + 1); sub(/": \(.*/, "", caption)
-      }
-      size = $(NF - 1); sub(/\+.*/, "", size)
-      split($NF, place, "+")
-      print $1, size, place[2], place[3], caption
-    }' |
-    while read -r id rest; do
-      xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id $rest"
-    done
-}
-# Waits for the window of that caption and client size; sets $found to "id X Y".
-wait_window() {
-  n=0
-  while :; do
-    found=$(windows | awk -v size="$2" -v caption="$1" '{
-              line = $0; for (i = 0; i < 4; i++) sub(/^[^ ]+ ?/, "", line)
-              if ($2 == size && line == caption) {print $1, $3, $4; exit}}')
-    [ -n "$found" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for '$1'"
-    n=$((n + 1))
-    [ $n -lt 600 ] || fail "no window '$1' ($2) within 60 s"
-    sleep 0.1
-  done
-}
-wait_gone() {
-  n=0
-  while windows | awk -v size="$2" '$2 == size {found = 1} END {exit !found}'; do
-    n=$((n + 1))
-    [ $n -lt 300 ] || fail "window '$1' ($2) still there after 30 s"
-    sleep 0.1
-  done
-}
+# Wine names the X windows' class after the exe.
+window_class=chemref.exe
+window_wait=60
+. "$here/../../scripts/x11-windows.sh"
 # A left click at a place in a window's client area, in twips as the designs give them (15 twips
 # make a pixel); $1 is "id x y" of the window.
 click() {
