@@ -42,14 +42,22 @@ echo "ok: --help on standard output"
 
 # The height of the box that the question gives without standard output; the box is closed with
 # its default button and the program must then end with status 0.
+find_box() {
+  xwininfo -root -tree |
+    awk '/"Справочник по химии": \("chemref\.exe" "chemref\.exe"\)/ {print $1, $(NF-1); exit}'
+}
 box_height() {
   wine start /wait /unix "$exe" "$1" >/dev/null 2>&1 &
   pid=$!
   n=0
   while :; do
-    box=$(xwininfo -root -tree |
-          awk '/"Справочник по химии": \("chemref\.exe" "chemref\.exe"\)/ {print $1, $(NF-1); exit}')
-    [ -n "$box" ] && break
+    box=$(find_box)
+    # The box is mapped before Wine has given it its final size (seen under load): take it
+    # once two looks 0.3 s apart agree.
+    if [ -n "$box" ]; then
+      sleep 0.3
+      [ "$(find_box)" = "$box" ] && break
+    fi
     kill -0 "$pid" 2>/dev/null || fail "$1 without standard output ended without a box"
     n=$((n + 1))
     [ $n -lt 300 ] || fail "no box for $1 within 30 s"
@@ -58,9 +66,13 @@ box_height() {
   set -- "$1" $box
   size=${3%%+*}
   height=${size#*x}
-  xdotool windowactivate --sync "$2" key Return 2>/dev/null || xdotool key Return
+  # A box that has just been mapped may not take a key yet (seen under load): Return again each
+  # second until the program ends; the box has one button, so a second press changes nothing.
   n=0
   while kill -0 "$pid" 2>/dev/null; do
+    if [ $((n % 10)) -eq 0 ]; then
+      xdotool windowactivate --sync "$2" key Return 2>/dev/null || xdotool key Return
+    fi
     n=$((n + 1))
     [ $n -lt 300 ] || fail "the box of $1 did not end the program within 30 s"
     sleep 0.1
