@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace {
@@ -26,6 +28,7 @@ struct Entry
     ProgramWindow *window = nullptr; // owned here until the registry takes it
     bool built = false;
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
+    qsizetype placed = 0; // of them, how many have had their pending geometry events
     qsizetype drawn = 0;
     bool active = false;
     // Taken by the registry before all its controls were drawn: the drawing goes on while the
@@ -52,6 +55,32 @@ void finishBuild()
     }
 }
 
+// Delivers the move and resize events that a hidden widget and its children keep until they are
+// shown, while they are seen hidden. QWidget::render sends them itself, but first marks each
+// hidden widget visible for the time: a scroll area that then lays out its scroll bars shows
+// their container, and a child shown inside a "visible" parent that has no native window makes
+// the native windows of the whole window, backing store included, with nothing on screen (the
+// card's text box did that). Sent here first, they find nothing visible and create nothing.
+void sendPendingGeometry(QWidget *widget, bool withChildren = true)
+{
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        QMoveEvent move(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+    }
+    if (!withChildren)
+        return;
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            sendPendingGeometry(static_cast<QWidget *>(child));
+    }
+}
+
 // Draws a control once off screen, as its window's first paint will: its font engines, fitted
 // caption and glyphs, and the shared frames of the table's cells, are then in the caches.
 void drawOffScreen(QWidget *control)
@@ -70,6 +99,14 @@ bool workOnce()
     if (!s_entry.built) {
         if (!s_entry.step(s_entry.window))
             built();
+        return true;
+    }
+    // Drawing any control lays out the whole window, so every control has its geometry first.
+    if (s_entry.placed < s_entry.toDraw.size()) {
+        if (QWidget *control = s_entry.toDraw[s_entry.placed++])
+            sendPendingGeometry(control);
+        if (s_entry.placed == s_entry.toDraw.size())
+            sendPendingGeometry(s_entry.window, false);
         return true;
     }
     if (s_entry.drawn < s_entry.toDraw.size()) {

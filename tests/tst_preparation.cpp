@@ -117,6 +117,7 @@ private slots:
     void init() { TestSupport::reset(); }
     void cleanup() { TestSupport::reset(); }
 
+    void workAheadIsNoWindow_data();
     void workAheadIsNoWindow();
     void exitWhileWorkingAhead_data();
     void exitWhileWorkingAhead();
@@ -129,19 +130,42 @@ private slots:
     void workAheadGoesWithItsWindow();
 };
 
+void PreparationTest::workAheadIsNoWindow_data()
+{
+    QTest::addColumn<QString>("asking"); // the window on screen
+    QTest::addColumn<QString>("ahead"); // the window built ahead for it
+
+    QTest::newRow("the table, while start is read") << "start"
+                                                    << "Tablica";
+    // The card's text box lays out its scroll bars when it is first drawn.
+    QTest::newRow("the card, while the table is read") << "Tablica"
+                                                       << "Element";
+}
+
 void PreparationTest::workAheadIsNoWindow()
 {
-    QVERIFY(startAt(Progress::Done));
-    const ProgramWindow *table = Preparation::pending();
-    QVERIFY(qobject_cast<const TablicaWindow *>(table));
-    QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
-    QCOMPARE(TestSupport::openWindows(), QStringList{"start"});
-    QVERIFY(!WindowRegistry::find<TablicaWindow>());
-    // Never on screen: no native window, so nothing the window manager, a task bar or a screen
-    // reader could list.
-    QVERIFY(!table->isVisible());
-    QVERIFY(!table->testAttribute(Qt::WA_WState_Created));
-    QVERIFY(!table->windowHandle());
+    QFETCH(QString, asking);
+    QFETCH(QString, ahead);
+
+    ProgramWindow *shown = TestSupport::createNamed(asking);
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown) && reach(Progress::Done));
+    const ProgramWindow *built = Preparation::pending();
+    QVERIFY(built);
+    QCOMPARE(built->objectName(), ahead);
+    QCOMPARE(TestSupport::existingWindows(), QStringList{asking});
+    QCOMPARE(TestSupport::openWindows(), QStringList{asking});
+    // Never on screen: no native window and no backing store, so nothing the window manager, a
+    // task bar or a screen reader could list, and no memory for pixels nobody sees.
+    QVERIFY(!built->isVisible());
+    QVERIFY(!built->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!built->windowHandle());
+    QVERIFY(!built->backingStore());
+    for (const QWidget *control : built->findChildren<QWidget *>()) {
+        QVERIFY2(!control->testAttribute(Qt::WA_WState_Created), qPrintable(control->objectName()));
+        QVERIFY2(!control->windowHandle(), qPrintable(control->objectName()));
+    }
 }
 
 void PreparationTest::exitWhileWorkingAhead_data()
