@@ -1,7 +1,9 @@
 // The work the program does ahead, measured in the program itself on a real X server (xcb):
 // one process per sample, since the work ahead is done once per process with cold caches.
 //
-//   prepare_bench DELAY_MS   shows the welcome window as the program does; from its first
+//   prepare_bench [card] DELAY_MS
+//                            shows the welcome window as the program does (with "card", the
+//                            table, whose work ahead is the card); from its first
 //                            paint on, until the work ahead is complete, times every event the
 //                            event loop delivers ("prepare.slice.max": the longest one, in ms;
 //                            "prepare.events": how many it delivered; "prepare.done": from the
@@ -15,6 +17,7 @@
 // "Painted" is when the dispatch of the event in which the window's widgets got their paint
 // events has returned. Times are CLOCK_MONOTONIC.
 
+#include "reference/TablicaWindow.h"
 #include "shell/ChemApplication.h"
 #include "shell/Preparation.h"
 #include "shell/StartWindow.h"
@@ -29,7 +32,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -57,8 +62,12 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool paintsStart = event->type() == QEvent::Paint && receiver == start;
-        const bool pressesStart = event->type() == QEvent::MouseButtonPress && receiver == start;
+        // The window or any of its controls: a repaint of the table reaches only its cells,
+        // which cover it.
+        const bool inStart = receiver->isWidgetType()
+                && static_cast<QWidget *>(receiver)->window() == start;
+        const bool paintsStart = event->type() == QEvent::Paint && inStart;
+        const bool pressesStart = event->type() == QEvent::MouseButtonPress && inStart;
         const bool outermost = m_depth == 0;
         const double from = outermost ? nowMs() : 0;
         ++m_depth;
@@ -93,6 +102,16 @@ private:
 BenchApplication *app()
 {
     return static_cast<BenchApplication *>(QCoreApplication::instance());
+}
+
+// Sleeps until the moment given (in nowMs()'s terms). A thread that spun instead would take half
+// of a single core from the program it measures.
+void sleepUntil(double ms)
+{
+    timespec until{};
+    until.tv_sec = time_t(ms / 1e3);
+    until.tv_nsec = long((ms - double(until.tv_sec) * 1e3) * 1e6);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) { }
 }
 
 // Runs the event loop, which sleeps while there is nothing to do as the program's does, until
@@ -151,30 +170,34 @@ int main(int argc, char *argv[])
 {
     BenchApplication application(argc, argv);
     WindowRegistry::setExitHandler([](int) {});
-    const double delay = argc > 1 ? std::atof(argv[1]) : 5;
+    const bool card = argc > 2 && std::strcmp(argv[1], "card") == 0;
+    const double delay = argc > 1 ? std::atof(argv[argc - 1]) : 5;
 
-    StartWindow *start = WindowRegistry::show<StartWindow>();
+    QWidget *start = card ? static_cast<QWidget *>(WindowRegistry::show<TablicaWindow>())
+                          : WindowRegistry::show<StartWindow>();
     app()->start = start;
     processUntil([] { return app()->paintedAt >= 0; }, 10000);
     if (app()->paintedAt < 0) {
         std::fprintf(stderr, "prepare_bench: the welcome window was not painted\n");
         return 1;
     }
-    // Right of the buttons: the bare window, where a press does nothing.
-    const QPoint spot = start->mapToGlobal(QPoint(start->width() - 3, start->height() / 2));
+    // A bare spot of the window, where a press does nothing: right of the welcome window's
+    // buttons, between the table's cells.
+    QPoint inside(start->width() - 3, start->height() / 2);
+    for (int y = start->height() / 2; y > 0 && start->childAt(inside); --y)
+        inside = QPoint(start->width() - 3, y);
+    const QPoint spot = start->mapToGlobal(inside);
     const double due = app()->paintedAt + delay;
     std::atomic<double> clickSent{-1};
     QThread *clicker = QThread::create([&] {
         Clicker input;
-        while (nowMs() < due)
-            ;
+        sleepUntil(due);
         clickSent = nowMs();
         input.click(spot.x(), spot.y());
         input.sync();
         // The repaint is asked for a little later, so that the two do not queue behind each other.
         const double repaintDue = nowMs() + 0.5;
-        while (nowMs() < repaintDue)
-            ;
+        sleepUntil(repaintDue);
         QMetaObject::invokeMethod(
                 start, [start] { start->update(); }, Qt::QueuedConnection);
         app()->repaintAsked = repaintDue;
