@@ -1,10 +1,13 @@
 #include "shell/Preparation.h"
 
+#include "platform/CpuClock.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
+#include "widgets/GraphicButton.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMoveEvent>
 #include <QPointer>
@@ -14,10 +17,20 @@
 namespace {
 
 // Work goes on within a slice until this much time has passed; a slice is then this plus the
-// piece under way. The longest pieces are those that make font engines: the table's title, whose
-// fit tries a few sizes, and drawing an exit button, which fits its caption; about 4 M
-// instructions each, one or two milliseconds.
+// piece under way. The longest pieces are those that make font engines (the table's title, whose
+// fit tries a few sizes; a control's font or fitted caption, made as a piece of its own before
+// the control is drawn): well under a millisecond each on a current machine.
 constexpr qint64 sliceBudgetNs = 1'000'000;
+
+// On a machine short of CPU (one slow core shared with the X server and the window manager, or a
+// CPU limit), a slice can last many times the CPU time it takes: the program waits for the core
+// meanwhile, and a click waits with it. When a slice has lost this much time to other programs,
+// the rest of that window's work goes in short slices with the core left free between them, so
+// that the X server and the window manager get their share at once and the click that comes is
+// not held behind the work. A fast machine never comes near, and works at full speed.
+constexpr qint64 lostLimitNs = 300'000;
+constexpr qint64 shortSliceBudgetNs = 300'000;
+constexpr int restMs = 3;
 
 // The one window being built ahead.
 struct Entry
@@ -30,6 +43,8 @@ struct Entry
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
     qsizetype placed = 0; // of them, how many have had their pending geometry events
     qsizetype drawn = 0;
+    bool fontsMade = false; // for the next control to draw
+    bool sparing = false; // short slices with rests between them
     bool active = false;
     // Taken by the registry before all its controls were drawn: the drawing goes on while the
     // window manager maps the window, until its first paint.
@@ -37,6 +52,7 @@ struct Entry
 };
 
 Entry s_entry;
+bool s_disabled = false;
 
 QTimer *timer();
 
@@ -45,6 +61,12 @@ void built()
     s_entry.built = true;
     for (QWidget *control : s_entry.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         s_entry.toDraw.append(control);
+}
+
+bool workLeft()
+{
+    return !s_entry.built || s_entry.placed < s_entry.toDraw.size()
+            || s_entry.drawn < s_entry.toDraw.size();
 }
 
 void finishBuild()
@@ -81,6 +103,19 @@ void sendPendingGeometry(QWidget *widget, bool withChildren = true)
     }
 }
 
+// Makes the font engines that drawing the control will need: its font's, and for a graphical
+// button the sizes its caption is fitted in. A piece of its own, so that no one piece both makes
+// engines and draws.
+void makeFonts(QWidget *control)
+{
+    if (!control)
+        return;
+    if (const auto *button = qobject_cast<const GraphicButton *>(control))
+        button->captionFits();
+    else
+        QFontMetricsF(control->font(), control).height();
+}
+
 // Draws a control once off screen, as its window's first paint will: its font engines, fitted
 // caption and glyphs, and the shared frames of the table's cells, are then in the caches.
 void drawOffScreen(QWidget *control)
@@ -110,7 +145,15 @@ bool workOnce()
         return true;
     }
     if (s_entry.drawn < s_entry.toDraw.size()) {
-        drawOffScreen(s_entry.toDraw[s_entry.drawn++]);
+        QWidget *control = s_entry.toDraw[s_entry.drawn];
+        if (!s_entry.fontsMade) {
+            makeFonts(control);
+            s_entry.fontsMade = true;
+        } else {
+            drawOffScreen(control);
+            s_entry.fontsMade = false;
+            ++s_entry.drawn;
+        }
         return true;
     }
     return false;
@@ -124,8 +167,19 @@ void runSlice()
     }
     QElapsedTimer clock;
     clock.start();
+    const std::int64_t cpuStart = CpuClock::processNs();
+    // The part of the slice so far during which the process did not run.
+    const auto lost = [&] {
+        const std::int64_t cpu = cpuStart < 0 ? -1 : CpuClock::processNs();
+        return cpu < 0 ? 0 : clock.nsecsElapsed() - (cpu - cpuStart);
+    };
     while (workOnce()) {
-        if (clock.nsecsElapsed() >= sliceBudgetNs)
+        if (!s_entry.sparing && lost() > lostLimitNs) {
+            s_entry.sparing = true;
+            timer()->setInterval(restMs);
+            return;
+        }
+        if (clock.nsecsElapsed() >= (s_entry.sparing ? shortSliceBudgetNs : sliceBudgetNs))
             return;
     }
     // Complete: it waits, hidden, for the registry to take it.
@@ -137,6 +191,9 @@ QTimer *timer()
     static QTimer *slices = [] {
         auto *t = new QTimer(QCoreApplication::instance());
         t->setInterval(0);
+        // The rests between short slices are a few milliseconds, which a coarse timer would
+        // stretch.
+        t->setTimerType(Qt::PreciseTimer);
         QObject::connect(t, &QTimer::timeout, runSlice);
         return t;
     }();
@@ -147,6 +204,7 @@ void clearEntry()
 {
     s_entry = Entry();
     timer()->stop();
+    timer()->setInterval(0);
 }
 
 } // namespace
@@ -157,8 +215,21 @@ void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
     if (s_entry.taken && s_entry.window == asking)
         clearEntry();
     settle();
-    if (s_entry.active || WindowRegistry::instance(next))
+    if (s_disabled || WindowRegistry::instance(next))
         return;
+    if (s_entry.active) {
+        if (s_entry.asking)
+            return; // the work of a window still open
+        if (s_entry.id == next) {
+            // The window that asked for it is back (start after Help or the quiz): the window
+            // built ahead then is still the one a click on it opens, and the work goes on.
+            s_entry.asking = asking;
+            if (workLeft())
+                timer()->start();
+            return;
+        }
+        drop();
+    }
     s_entry.asking = asking;
     s_entry.id = next;
     s_entry.step = plan();
@@ -198,8 +269,13 @@ void Preparation::settle()
             clearEntry();
         return;
     }
-    if (!askingOpen || WindowRegistry::instance(s_entry.id))
+    if (WindowRegistry::instance(s_entry.id)) {
         drop();
+    } else if (!askingOpen) {
+        // Kept, and the work paused, until that window or another asks again.
+        s_entry.asking = nullptr;
+        timer()->stop();
+    }
 }
 
 void Preparation::drop()
@@ -209,6 +285,12 @@ void Preparation::drop()
     if (s_entry.window && !s_entry.taken)
         s_entry.window->deleteLater();
     clearEntry();
+}
+
+void Preparation::disable()
+{
+    drop();
+    s_disabled = true;
 }
 
 bool Preparation::busy()

@@ -62,6 +62,10 @@ public:
     // Drops everything at once (the end of the program).
     static void drop();
 
+    // Turns the work ahead off for the rest of the run: the benchmarks' yardstick of the program
+    // without it.
+    static void disable();
+
     // Whether work is queued, for the tests and the benchmarks.
     static bool busy();
     // The window being built ahead, for the tests; nullptr when there is none.

@@ -128,6 +128,8 @@ private slots:
     void cardBuiltAheadIsFilled();
     void workAheadGoesWithItsWindow_data();
     void workAheadGoesWithItsWindow();
+    void workAheadWaitsForItsWindow_data();
+    void workAheadWaitsForItsWindow();
 };
 
 void PreparationTest::workAheadIsNoWindow_data()
@@ -294,10 +296,6 @@ void PreparationTest::workAheadGoesWithItsWindow_data()
     QTest::addColumn<QString>("button"); // empty: its close box
     QTest::addColumn<QStringList>("left"); // the windows that exist afterwards
 
-    QTest::newRow("Помощь! on start") << "start"
-                                      << "Комманда3" << QStringList{"Help"};
-    QTest::newRow("Тесты on start") << "start"
-                                    << "Test" << QStringList{"Menu"};
     QTest::newRow("Выход on the table") << "Tablica"
                                         << "End" << QStringList{"start"};
     QTest::newRow("the table's close box") << "Tablica" << QString() << QStringList();
@@ -323,6 +321,62 @@ void PreparationTest::workAheadGoesWithItsWindow()
     QCOMPARE(TestSupport::existingWindows(), left);
     // The welcome window, shown again, may have begun a new table meanwhile.
     QCOMPARE(windowObjects(false), left);
+}
+
+void PreparationTest::workAheadWaitsForItsWindow_data()
+{
+    QTest::addColumn<QString>("away"); // the button on start
+    QTest::addColumn<QString>("window"); // the window it opens
+    QTest::addColumn<QString>("back"); // the button there that shows start again
+    QTest::addColumn<Progress>("progress");
+
+    QTest::newRow("Помощь! with the table built ahead") << "Комманда3"
+                                                        << "Help"
+                                                        << "Комманда1" << Progress::Done;
+    QTest::newRow("Помощь! halfway through") << "Комманда3"
+                                             << "Help"
+                                             << "Комманда1" << Progress::Halfway;
+    QTest::newRow("Тесты with the table built ahead") << "Test"
+                                                      << "Menu"
+                                                      << "end" << Progress::Done;
+}
+
+void PreparationTest::workAheadWaitsForItsWindow()
+{
+    QFETCH(QString, away);
+    QFETCH(QString, window);
+    QFETCH(QString, back);
+    QFETCH(Progress, progress);
+
+    // The pupil who goes from start to Help or the quiz and back meets the same table ahead:
+    // kept unseen meanwhile, no window of the program, and nothing built twice.
+    StartWindow *start = startAt(progress);
+    QVERIFY(start);
+    const QPointer<const ProgramWindow> ahead = Preparation::pending();
+    QVERIFY(qobject_cast<const TablicaWindow *>(ahead.data()));
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, away));
+    QVERIFY(!Preparation::busy()); // nothing is done for it while start is away
+    ProgramWindow *other = TestSupport::windowNamed(window);
+    QVERIFY(other && QTest::qWaitForWindowExposed(other));
+    // What is dropped goes by a deferred delete.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ahead);
+    QCOMPARE(TestSupport::existingWindows(), QStringList{window});
+    QCOMPARE(TestSupport::openWindows(), QStringList{window});
+    QVERIFY(!ahead->isVisible() && !ahead->windowHandle());
+    QVERIFY(!Preparation::busy());
+
+    TestSupport::click(TestSupport::control<QAbstractButton>(other, back));
+    start = WindowRegistry::find<StartWindow>();
+    QVERIFY(start && QTest::qWaitForWindowExposed(start) && reach(Progress::Done));
+    QCOMPARE(Preparation::pending(), ahead.data());
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    auto *table = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(static_cast<const ProgramWindow *>(table), ahead.data());
+    TablicaWindow fromDesign;
+    QCOMPARE(designOf(table), designOf(&fromDesign));
 }
 
 CHEMREF_TEST_MAIN(PreparationTest)
