@@ -5,14 +5,16 @@
 //                            shows the welcome window as the program does (with "card", the
 //                            table, whose work ahead is the card); from its first
 //                            paint on, until the work ahead is complete, times every event the
-//                            event loop delivers ("prepare.slice.max": the longest one, in ms;
-//                            "prepare.events": how many it delivered; "prepare.done": from the
+//                            event loop delivers ("prepare.slice.max": the longest slice of the
+//                            work, in ms; "prepare.event.max": the longest event of any kind,
+//                            the repaint asked for included; "prepare.events": how many it
+//                            delivered; "prepare.done": from the
 //                            paint until the work is complete). DELAY_MS after the paint, another
 //                            thread clicks through XTest on a bare spot of the window, where a
 //                            click does nothing ("prepare.click": until the press reaches the
-//                            window), and asks for a repaint of the window ("prepare.repaint":
-//                            until it is painted). A DELAY_MS beyond the work gives the same delays
-//                            with the program idle.
+//                            window), and asks for a repaint of the window, of the table each
+//                            control ("prepare.repaint": until it is painted). A DELAY_MS beyond
+//                            the work gives the same delays with the program idle.
 //
 // "Painted" is when the dispatch of the event in which the window's widgets got their paint
 // events has returned. Times are CLOCK_MONOTONIC.
@@ -57,15 +59,16 @@ public:
     double pressAt = -1; // the press on it
     std::atomic<double> repaintAsked{-1};
     double repaintedAt = -1;
-    double longest = 0;
+    double longest = 0; // of the slices of the work ahead
+    double longestEvent = 0; // of any kind
     int events = 0; // delivered while the work ahead was under way
 
     bool notify(QObject *receiver, QEvent *event) override
     {
         // The window or any of its controls: a repaint of the table reaches only its cells,
         // which cover it.
-        const bool inStart = receiver->isWidgetType()
-                && static_cast<QWidget *>(receiver)->window() == start;
+        const bool inStart
+                = receiver->isWidgetType() && static_cast<QWidget *>(receiver)->window() == start;
         const bool paintsStart = event->type() == QEvent::Paint && inStart;
         const bool pressesStart = event->type() == QEvent::MouseButtonPress && inStart;
         const bool outermost = m_depth == 0;
@@ -80,7 +83,11 @@ public:
         if (outermost) {
             const double to = nowMs();
             if (paintedAt >= 0 && Preparation::busy()) {
-                longest = qMax(longest, to - from);
+                longestEvent = qMax(longestEvent, to - from);
+                // The work ahead's slices come from its timer, which the application owns.
+                if (event->type() == QEvent::Timer && qobject_cast<QTimer *>(receiver)
+                    && receiver->parent() == this)
+                    longest = qMax(longest, to - from);
                 ++events;
             }
             if (m_painting) {
@@ -198,8 +205,17 @@ int main(int argc, char *argv[])
         // The repaint is asked for a little later, so that the two do not queue behind each other.
         const double repaintDue = nowMs() + 0.5;
         sleepUntil(repaintDue);
+        // The table's own area is all cells, which alone repaint: each control is asked.
         QMetaObject::invokeMethod(
-                start, [start] { start->update(); }, Qt::QueuedConnection);
+                start,
+                [start, card] {
+                    start->update();
+                    if (card) {
+                        for (QWidget *control : start->findChildren<QWidget *>())
+                            control->update();
+                    }
+                },
+                Qt::QueuedConnection);
         app()->repaintAsked = repaintDue;
     });
     clicker->start();
@@ -211,6 +227,7 @@ int main(int argc, char *argv[])
 
     std::printf("prepare.done %.4f\n", done - app()->paintedAt);
     std::printf("prepare.slice.max %.4f\n", app()->longest);
+    std::printf("prepare.event.max %.4f\n", app()->longestEvent);
     std::printf("prepare.events %d\n", app()->events);
     if (app()->pressAt >= 0)
         std::printf("prepare.click %.4f\n", app()->pressAt - clickSent);

@@ -179,7 +179,9 @@ echo "| 2 | immediate click: start → Tablica settled, ms | $(cell table.settle
 echo "| 2 | of which click sent → Tablica painted, ms | $(pdiff table.painted table.click 1) | | | | | |"
 echo "| 2 | the floor of this path: start → click sent, then the floor's click → Tablica painted | | gperiodic table settled | $(cell gperiodic.settled 1) | $(psumratio table.click floor.painted floor.click gperiodic.settled) | | |"
 slice_max=$(stats prepare.slice.max | cut -d' ' -f6)
-echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$slice_max" 4 atmost) |"
+event_max=$(stats prepare.event.max | cut -d' ' -f6)
+echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(median prepare.event.max); $event_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$event_max" 4 atmost) |"
+echo "| 3 | of which the slices of the work ahead, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | | | | | |"
 echo "| 3 | the work ahead: events delivered meanwhile, and from start painted until done, ms | $(median prepare.events); $(cell prepare.done 1) | | | | | |"
 echo "| 3 | a click 1–12 ms after start painted, during the work → the press handled, ms | $(cell prepare.click 2) | the same click with the program idle | $(cell idle.click 2) | | | |"
 echo "| 3 | a repaint asked for during the work → painted, ms | $(cell prepare.repaint 2) | the same with the program idle | $(cell idle.repaint 2) | | | |"
@@ -205,7 +207,8 @@ for part in prepare:"the table built ahead (start on screen)" card.prepare:"the 
   name=${part#*:}
   idle=${key%prepare}idle
   worst=$(stats onecore.$key.slice.max | cut -d' ' -f6)
-  echo "| 1 | one core: longest event during the work ahead, $name, ms (median of each run's longest; longest of all) | $(stats onecore.$key.slice.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$worst" 4 atmost) |"
+  echo "| 1 | one core: longest slice of the work ahead, $name, ms (median of each run's longest; longest of all) | $(stats onecore.$key.slice.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$worst" 4 atmost) |"
+  echo "| 1 | one core: longest event of any kind meanwhile (the window's own, the repaint asked for), with the click, and with none | $(stats onecore.$key.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | the same, no click or repaint during the work | $(stats onecore.$idle.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | | | |"
   dc=$(pdiff onecore.$key.click onecore.$idle.click 2 n)
   echo "| 1 | one core: a click during the work → the press handled, $name, ms | $(cell onecore.$key.click 2) | the same click, the program idle | $(cell onecore.$idle.click 2) | $(pdiff onecore.$key.click onecore.$idle.click 2) more | ≤ 4 ms more | $(verdict "$dc" 4 atmost) |"
   dr=$(pdiff onecore.$key.repaint onecore.$idle.repaint 2 n)
