@@ -179,7 +179,10 @@ void runSlice()
             timer()->setInterval(restMs);
             return;
         }
-        if (clock.nsecsElapsed() >= (s_entry.sparing ? shortSliceBudgetNs : sliceBudgetNs))
+        // Taken, the window's own first paint is due as soon as the window manager has mapped
+        // it, and must not wait for long.
+        if (clock.nsecsElapsed()
+            >= (s_entry.sparing || s_entry.taken ? shortSliceBudgetNs : sliceBudgetNs))
             return;
     }
     // Complete: it waits, hidden, for the registry to take it.
