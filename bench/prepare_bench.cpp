@@ -205,6 +205,8 @@ int main(int argc, char *argv[])
         // The repaint is asked for a little later, so that the two do not queue behind each other.
         const double repaintDue = nowMs() + 0.5;
         sleepUntil(repaintDue);
+        // Marked first: on one core the window may be repainted before this thread runs again.
+        app()->repaintAsked = repaintDue;
         // The table's own area is all cells, which alone repaint: each control is asked.
         QMetaObject::invokeMethod(
                 start,
@@ -216,7 +218,6 @@ int main(int argc, char *argv[])
                     }
                 },
                 Qt::QueuedConnection);
-        app()->repaintAsked = repaintDue;
     });
     clicker->start();
     processUntil([] { return !Preparation::busy(); }, 10000);

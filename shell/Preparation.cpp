@@ -25,9 +25,11 @@ constexpr qint64 sliceBudgetNs = 1'000'000;
 // On a machine short of CPU (one slow core shared with the X server and the window manager, or a
 // CPU limit), a slice can last many times the CPU time it takes: the program waits for the core
 // meanwhile, and a click waits with it. When a slice has lost this much time to other programs,
-// the rest of that window's work goes in short slices with the core left free between them, so
-// that the X server and the window manager get their share at once and the click that comes is
-// not held behind the work. A fast machine never comes near, and works at full speed.
+// the rest of the work, this window's and every later one's, goes in short slices with the core
+// left free between them, so that the X server and the window manager get their share at once
+// and the click that comes is not held behind the work. The first slice of each window's work is
+// a short one, which finds that out before a long one could be held. A fast machine never comes
+// near, and works at full speed.
 constexpr qint64 lostLimitNs = 300'000;
 constexpr qint64 shortSliceBudgetNs = 300'000;
 constexpr int restMs = 3;
@@ -45,6 +47,7 @@ struct Entry
     qsizetype drawn = 0;
     bool fontsMade = false; // for the next control to draw
     bool sparing = false; // short slices with rests between them
+    bool tried = false; // a first, short slice has run
     bool active = false;
     // Taken by the registry before all its controls were drawn: the drawing goes on while the
     // window manager maps the window, until its first paint.
@@ -53,6 +56,7 @@ struct Entry
 
 Entry s_entry;
 bool s_disabled = false;
+bool s_shortOfCpu = false; // a slice has lost time to other programs
 
 QTimer *timer();
 
@@ -175,15 +179,17 @@ void runSlice()
     };
     while (workOnce()) {
         if (!s_entry.sparing && lost() > lostLimitNs) {
-            s_entry.sparing = true;
+            s_shortOfCpu = s_entry.sparing = true;
             timer()->setInterval(restMs);
             return;
         }
         // Taken, the window's own first paint is due as soon as the window manager has mapped
         // it, and must not wait for long.
-        if (clock.nsecsElapsed()
-            >= (s_entry.sparing || s_entry.taken ? shortSliceBudgetNs : sliceBudgetNs))
+        const bool brief = s_entry.sparing || s_entry.taken || !s_entry.tried;
+        if (clock.nsecsElapsed() >= (brief ? shortSliceBudgetNs : sliceBudgetNs)) {
+            s_entry.tried = true;
             return;
+        }
     }
     // Complete: it waits, hidden, for the registry to take it.
     timer()->stop();
@@ -237,7 +243,8 @@ void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
     s_entry.id = next;
     s_entry.step = plan();
     s_entry.active = true;
-    timer()->start();
+    s_entry.sparing = s_shortOfCpu;
+    timer()->start(s_shortOfCpu ? restMs : 0);
 }
 
 ProgramWindow *Preparation::take(WindowId id)
