@@ -180,8 +180,8 @@ echo "| 2 | of which click sent → Tablica painted, ms | $(pdiff table.painted 
 echo "| 2 | the floor of this path: start → click sent, then the floor's click → Tablica painted | | gperiodic table settled | $(cell gperiodic.settled 1) | $(psumratio table.click floor.painted floor.click gperiodic.settled) | | |"
 slice_max=$(stats prepare.slice.max | cut -d' ' -f6)
 event_max=$(stats prepare.event.max | cut -d' ' -f6)
-echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(median prepare.event.max); $event_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$event_max" 4 atmost) |"
-echo "| 3 | of which the slices of the work ahead, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | | | | | |"
+echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(stats prepare.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$event_max" 4 atmost) |"
+echo "| 3 | of which the slices of the work ahead, ms (median of each run's longest; longest of all) | $(stats prepare.slice.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | | | | | |"
 echo "| 3 | the work ahead: events delivered meanwhile, and from start painted until done, ms | $(median prepare.events); $(cell prepare.done 1) | | | | | |"
 echo "| 3 | a click 1–12 ms after start painted, during the work → the press handled, ms | $(cell prepare.click 2) | the same click with the program idle | $(cell idle.click 2) | | | |"
 echo "| 3 | a repaint asked for during the work → painted, ms | $(cell prepare.repaint 2) | the same with the program idle | $(cell idle.repaint 2) | | | |"
