@@ -72,7 +72,13 @@ CHEMREF_ONECORE_INNER=1 sh -c '
   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- tests/with-window-manager.sh \
   "$0" "$build" "$runs" "$out" || status=$?
 if [ -n "$group" ]; then
-  # The processes are gone; the folder goes with the last of them.
-  rmdir "$group" 2>/dev/null || true
+  # A daemon of the session (the accessibility bus) can outlive the X server for a moment; the
+  # folder goes once the last process has left it.
+  i=0
+  while [ $i -lt 50 ] && [ -n "$(cat "$group/cgroup.procs" 2>/dev/null)" ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  rmdir "$group" 2>/dev/null || echo "bench: $group is still in use, left in place" >&2
 fi
 exit $status
