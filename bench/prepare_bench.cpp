@@ -1,20 +1,25 @@
 // The work the program does ahead, measured in the program itself on a real X server (xcb):
 // one process per sample, since the work ahead is done once per process with cold caches.
 //
-//   prepare_bench DELAY_MS   shows the welcome window as the program does; from its first
+//   prepare_bench [card] DELAY_MS
+//                            shows the welcome window as the program does (with "card", the
+//                            table, whose work ahead is the card); from its first
 //                            paint on, until the work ahead is complete, times every event the
-//                            event loop delivers ("prepare.slice.max": the longest one, in ms;
-//                            "prepare.events": how many it delivered; "prepare.done": from the
+//                            event loop delivers ("prepare.slice.max": the longest slice of the
+//                            work, in ms; "prepare.event.max": the longest event of any kind,
+//                            the repaint asked for included; "prepare.events": how many it
+//                            delivered; "prepare.done": from the
 //                            paint until the work is complete). DELAY_MS after the paint, another
 //                            thread clicks through XTest on a bare spot of the window, where a
 //                            click does nothing ("prepare.click": until the press reaches the
-//                            window), and asks for a repaint of the window ("prepare.repaint":
-//                            until it is painted). A DELAY_MS beyond the work gives the same delays
-//                            with the program idle.
+//                            window), and asks for a repaint of the window, of the table each
+//                            control ("prepare.repaint": until it is painted). A DELAY_MS beyond
+//                            the work gives the same delays with the program idle.
 //
 // "Painted" is when the dispatch of the event in which the window's widgets got their paint
 // events has returned. Times are CLOCK_MONOTONIC.
 
+#include "reference/TablicaWindow.h"
 #include "shell/ChemApplication.h"
 #include "shell/Preparation.h"
 #include "shell/StartWindow.h"
@@ -29,7 +34,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -52,13 +59,18 @@ public:
     double pressAt = -1; // the press on it
     std::atomic<double> repaintAsked{-1};
     double repaintedAt = -1;
-    double longest = 0;
+    double longest = 0; // of the slices of the work ahead
+    double longestEvent = 0; // of any kind
     int events = 0; // delivered while the work ahead was under way
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool paintsStart = event->type() == QEvent::Paint && receiver == start;
-        const bool pressesStart = event->type() == QEvent::MouseButtonPress && receiver == start;
+        // The window or any of its controls: a repaint of the table reaches only its cells,
+        // which cover it.
+        const bool inStart
+                = receiver->isWidgetType() && static_cast<QWidget *>(receiver)->window() == start;
+        const bool paintsStart = event->type() == QEvent::Paint && inStart;
+        const bool pressesStart = event->type() == QEvent::MouseButtonPress && inStart;
         const bool outermost = m_depth == 0;
         const double from = outermost ? nowMs() : 0;
         ++m_depth;
@@ -71,7 +83,11 @@ public:
         if (outermost) {
             const double to = nowMs();
             if (paintedAt >= 0 && Preparation::busy()) {
-                longest = qMax(longest, to - from);
+                longestEvent = qMax(longestEvent, to - from);
+                // The work ahead's slices come from its timer, which the application owns.
+                if (event->type() == QEvent::Timer && qobject_cast<QTimer *>(receiver)
+                    && receiver->parent() == this)
+                    longest = qMax(longest, to - from);
                 ++events;
             }
             if (m_painting) {
@@ -93,6 +109,16 @@ private:
 BenchApplication *app()
 {
     return static_cast<BenchApplication *>(QCoreApplication::instance());
+}
+
+// Sleeps until the moment given (in nowMs()'s terms). A thread that spun instead would take half
+// of a single core from the program it measures.
+void sleepUntil(double ms)
+{
+    timespec until{};
+    until.tv_sec = time_t(ms / 1e3);
+    until.tv_nsec = long((ms - double(until.tv_sec) * 1e3) * 1e6);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) { }
 }
 
 // Runs the event loop, which sleeps while there is nothing to do as the program's does, until
@@ -151,33 +177,47 @@ int main(int argc, char *argv[])
 {
     BenchApplication application(argc, argv);
     WindowRegistry::setExitHandler([](int) {});
-    const double delay = argc > 1 ? std::atof(argv[1]) : 5;
+    const bool card = argc > 2 && std::strcmp(argv[1], "card") == 0;
+    const double delay = argc > 1 ? std::atof(argv[argc - 1]) : 5;
 
-    StartWindow *start = WindowRegistry::show<StartWindow>();
+    QWidget *start = card ? static_cast<QWidget *>(WindowRegistry::show<TablicaWindow>())
+                          : WindowRegistry::show<StartWindow>();
     app()->start = start;
     processUntil([] { return app()->paintedAt >= 0; }, 10000);
     if (app()->paintedAt < 0) {
         std::fprintf(stderr, "prepare_bench: the welcome window was not painted\n");
         return 1;
     }
-    // Right of the buttons: the bare window, where a press does nothing.
-    const QPoint spot = start->mapToGlobal(QPoint(start->width() - 3, start->height() / 2));
+    // A bare spot of the window, where a press does nothing: right of the welcome window's
+    // buttons, between the table's cells.
+    QPoint inside(start->width() - 3, start->height() / 2);
+    for (int y = start->height() / 2; y > 0 && start->childAt(inside); --y)
+        inside = QPoint(start->width() - 3, y);
+    const QPoint spot = start->mapToGlobal(inside);
     const double due = app()->paintedAt + delay;
     std::atomic<double> clickSent{-1};
     QThread *clicker = QThread::create([&] {
         Clicker input;
-        while (nowMs() < due)
-            ;
+        sleepUntil(due);
         clickSent = nowMs();
         input.click(spot.x(), spot.y());
         input.sync();
         // The repaint is asked for a little later, so that the two do not queue behind each other.
         const double repaintDue = nowMs() + 0.5;
-        while (nowMs() < repaintDue)
-            ;
-        QMetaObject::invokeMethod(
-                start, [start] { start->update(); }, Qt::QueuedConnection);
+        sleepUntil(repaintDue);
+        // Marked first: on one core the window may be repainted before this thread runs again.
         app()->repaintAsked = repaintDue;
+        // The table's own area is all cells, which alone repaint: each control is asked.
+        QMetaObject::invokeMethod(
+                start,
+                [start, card] {
+                    start->update();
+                    if (card) {
+                        for (QWidget *control : start->findChildren<QWidget *>())
+                            control->update();
+                    }
+                },
+                Qt::QueuedConnection);
     });
     clicker->start();
     processUntil([] { return !Preparation::busy(); }, 10000);
@@ -188,6 +228,7 @@ int main(int argc, char *argv[])
 
     std::printf("prepare.done %.4f\n", done - app()->paintedAt);
     std::printf("prepare.slice.max %.4f\n", app()->longest);
+    std::printf("prepare.event.max %.4f\n", app()->longestEvent);
     std::printf("prepare.events %d\n", app()->events);
     if (app()->pressAt >= 0)
         std::printf("prepare.click %.4f\n", app()->pressAt - clickSent);

@@ -179,7 +179,9 @@ echo "| 2 | immediate click: start → Tablica settled, ms | $(cell table.settle
 echo "| 2 | of which click sent → Tablica painted, ms | $(pdiff table.painted table.click 1) | | | | | |"
 echo "| 2 | the floor of this path: start → click sent, then the floor's click → Tablica painted | | gperiodic table settled | $(cell gperiodic.settled 1) | $(psumratio table.click floor.painted floor.click gperiodic.settled) | | |"
 slice_max=$(stats prepare.slice.max | cut -d' ' -f6)
-echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(median prepare.slice.max); $slice_max | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$slice_max" 4 atmost) |"
+event_max=$(stats prepare.event.max | cut -d' ' -f6)
+echo "| 3 | longest event during the work ahead, a slice or any other, ms (median of each run's longest; longest of all) | $(stats prepare.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$event_max" 4 atmost) |"
+echo "| 3 | of which the slices of the work ahead, ms (median of each run's longest; longest of all) | $(stats prepare.slice.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | | | | | |"
 echo "| 3 | the work ahead: events delivered meanwhile, and from start painted until done, ms | $(median prepare.events); $(cell prepare.done 1) | | | | | |"
 echo "| 3 | a click 1–12 ms after start painted, during the work → the press handled, ms | $(cell prepare.click 2) | the same click with the program idle | $(cell idle.click 2) | | | |"
 echo "| 3 | a repaint asked for during the work → painted, ms | $(cell prepare.repaint 2) | the same with the program idle | $(cell idle.repaint 2) | | | |"
@@ -194,3 +196,33 @@ echo "| 5 | immediate click → Tablica painted, $(meta faces.many) faces, ms | 
 echo "| 5 | start painted, $(meta faces.many) faces, ms | $(cell faces.many.now.start 1) | the same, $(meta faces.few) faces | $(cell faces.few.now.start 1) | $(paired faces.many.now.start faces.few.now.start) | | |"
 echo "| 5 | bare window with one caption painted, $(meta faces.many) faces, ms | $(cell faces.many.caption.painted 1) | the same, $(meta faces.few) faces | $(cell faces.few.caption.painted 1) | $(paired faces.many.caption.painted faces.few.caption.painted) | | |"
 echo "| 5 | start painted / captioned bare window, $(meta faces.many) faces | $(cell faces.many.now.start 1) | bare window with one caption, $(meta faces.many) faces | $(cell faces.many.caption.painted 1) | $(paired faces.many.now.start faces.many.caption.painted) | ≤ 1.0× | $(verdict "$(pratio faces.many.now.start faces.many.caption.painted)" 1.0 atmost) |"
+echo
+echo "Issue-level goals of the work ahead on a slow machine and when it is wasted."
+echo "One core at half speed: $(meta onecore.limit) (cgroup-v1/v2: a 2 ms period at 50 % and taskset -c 0; none: taskset -c 0 alone, at full speed), an X server and openbox of its own."
+echo
+echo "| goal | figure | chemref | yardstick | yardstick figure | per-round | goal | result |"
+echo "|---|---|---|---|---|---|---|---|"
+for part in prepare:"the table built ahead (start on screen)" card.prepare:"the card built ahead (the table on screen)"; do
+  key=${part%%:*}
+  name=${part#*:}
+  idle=${key%prepare}idle
+  worst=$(stats onecore.$key.slice.max | cut -d' ' -f6)
+  echo "| 1 | one core: longest slice of the work ahead, $name, ms (median of each run's longest; longest of all) | $(stats onecore.$key.slice.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | a quarter of a 60 Hz frame | 4 | | ≤ 4 ms | $(verdict "$worst" 4 atmost) |"
+  echo "| 1 | one core: longest event of any kind meanwhile (the window's own, the repaint asked for), with the click, and with none | $(stats onecore.$key.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | the same, no click or repaint during the work | $(stats onecore.$idle.event.max | awk '{ printf "%.2f; %.2f", $2, $6 }') | | | |"
+  dc=$(pdiff onecore.$key.click onecore.$idle.click 2 n)
+  echo "| 1 | one core: a click during the work → the press handled, $name, ms | $(cell onecore.$key.click 2) | the same click, the program idle | $(cell onecore.$idle.click 2) | $(pdiff onecore.$key.click onecore.$idle.click 2) more | ≤ 4 ms more | $(verdict "$dc" 4 atmost) |"
+  dr=$(pdiff onecore.$key.repaint onecore.$idle.repaint 2 n)
+  echo "| 1 | one core: a repaint asked for during the work → painted, $name, ms | $(cell onecore.$key.repaint 2) | the same repaint, the program idle | $(cell onecore.$idle.repaint 2) | $(pdiff onecore.$key.repaint onecore.$idle.repaint 2) more | ≤ 4 ms more | $(verdict "$dr" 4 atmost) |"
+  echo "| 1 | one core: the work ahead, $name, from the window painted until done, ms | $(cell onecore.$key.done 1) | | | | | |"
+done
+g2=$(pratio table.settled second.settled)
+echo "| 2 | immediate click: start → Tablica settled, ms | $(cell table.settled 1) | a bare Qt program whose immediate click opens a second window, settled | $(cell second.settled 1) | $(paired table.settled second.settled) | ≤ 1.05× | $(verdict "$g2" 1.05 atmost) |"
+echo "| 2 | of which click sent → painted, ms | $(pdiff table.painted table.click 1) | the same in the bare program | $(pdiff second.painted second.click 1) | | | |"
+for part in help:"Help instead of the table" quiz:"the quiz instead of the table" back:"start → Help → start"; do
+  key=${part%%:*}
+  name=${part#*:}
+  d=$(pdiff waste.chemref.$key.cpu waste.no_work_ahead.$key.cpu 2 n)
+  limit=3
+  echo "| 4 | CPU time until the window settled, $name, ms | $(cell waste.chemref.$key.cpu 1) | the program without the work ahead | $(cell waste.no_work_ahead.$key.cpu 1) | $(pdiff waste.chemref.$key.cpu waste.no_work_ahead.$key.cpu 2) more; $(paired waste.chemref.$key.cpu waste.no_work_ahead.$key.cpu) | ≤ $limit ms more | $(verdict "$d" $limit atmost) |"
+  echo "| 4 | peak RSS (VmHWM), $name, KiB | $(cell waste.chemref.$key.hwm 0) | the program without the work ahead | $(cell waste.no_work_ahead.$key.hwm 0) | $(pdiff waste.chemref.$key.hwm waste.no_work_ahead.$key.hwm 0) more | | |"
+done

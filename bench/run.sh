@@ -26,7 +26,12 @@ start_button=156,28
 cell_fe=336,216
 cell_ca=100,216
 card_exit=232,340
+help_button=156,124
+test_button=156,76
+help_exit=280,152
 start=312x201
+help=312x167
+menu=312x113
 table=760x440
 card=272x358
 
@@ -98,6 +103,9 @@ while [ $i -lt "$runs" ]; do
   sample table. map=$start painted:start click=$start_button:click map=$table:mapped \
     painted:painted settled=300:settled -- "$build/chemref"
   sample gperiodic. map-class=gperiodic:mapped painted:damaged settled=300:settled -- gperiodic
+  # What any Qt program pays for an immediate click that opens its next window.
+  sample second. map=$start painted:start click=$start_button:click map=$table:mapped \
+    painted:painted settled=300:settled -- "$build/bench/bare_second_window"
   # At a pupil's pace: the click 300 ms after the welcome window was painted, and the same click
   # on the floor, the program with its table built and drawn before it started.
   sample pace. map=$start painted:start sleep=300 click=$start_button:click map=$table:mapped \
@@ -148,6 +156,24 @@ while [ $i -lt "$runs" ]; do
   sample card. map=$start painted click=$start_button map=$table painted as=table sleep=300 \
     click=$cell_fe:first.click map=$card painted:first.painted sleep=150 click=$card_exit gone \
     use=table sleep=300 click=$cell_fe:again.click map=$card painted:again.painted -- "$build/chemref"
+  i=$((i + 1))
+done
+
+echo "bench: the work ahead wasted, $runs runs" >&2
+# A pupil who goes to Help or to the quiz 300 ms after the welcome window was painted, and one
+# who comes back from Help to the welcome window: the CPU time of the process until the window
+# has settled, against the program without the work ahead.
+i=0
+while [ $i -lt "$runs" ]; do
+  for program in chemref bench/no_work_ahead; do
+    name=${program#bench/}
+    sample waste.$name. map=$start painted sleep=300 click=$help_button map=$help painted \
+      settled=200 mem:help -- "$build/$program"
+    sample waste.$name. map=$start painted sleep=300 click=$test_button map=$menu painted \
+      settled=200 mem:quiz -- "$build/$program"
+    sample waste.$name. map=$start painted sleep=300 click=$help_button map=$help painted \
+      sleep=300 click=$help_exit map=$start painted settled=200 mem:back -- "$build/$program"
+  done
   i=$((i + 1))
 done
 

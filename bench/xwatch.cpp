@@ -23,7 +23,8 @@
 //                          (the window manager restacking)
 //   gone[:LABEL]           wait until the current window is unmapped or destroyed
 //   mem[:LABEL]            print LABEL.hwm, LABEL.rss and its parts LABEL.anon, LABEL.file and
-//                          LABEL.shmem of the process (/proc/PID/status), in KiB
+//                          LABEL.shmem of the process (/proc/PID/status), in KiB, and LABEL.cpu,
+//                          the CPU time of its threads so far, in ms
 //   sleep=MS               let MS milliseconds pass, handling events
 //   as=NAME                give the current window a name
 //   use=NAME               make the window of that name the current one again
@@ -42,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -537,6 +539,24 @@ private:
             else if (std::sscanf(line.c_str(), "RssShmem: %ld", &kib) == 1)
                 std::printf("%s.shmem %ld\n", label.c_str(), kib);
         }
+        // The CPU time of all its threads so far, to the microsecond (the scheduler's own sum;
+        // /proc/PID/stat counts in 10 ms ticks).
+        double cpu = 0;
+        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
+        if (DIR *dir = opendir(tasks.c_str())) {
+            while (const dirent *entry = readdir(dir)) {
+                if (entry->d_name[0] == '.')
+                    continue;
+                std::ifstream sched(tasks + "/" + entry->d_name + "/sched");
+                while (std::getline(sched, line)) {
+                    double ms = 0;
+                    if (std::sscanf(line.c_str(), "se.sum_exec_runtime : %lf", &ms) == 1)
+                        cpu += ms;
+                }
+            }
+            closedir(dir);
+        }
+        std::printf("%s.cpu %.3f\n", label.c_str(), cpu);
     }
 
     xcb_connection_t *m_c = nullptr;

@@ -24,4 +24,6 @@ cmake --build build-bench --target bench_all
 samples=$PWD/build-bench/bench-samples.txt
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- tests/with-window-manager.sh \
   bench/run.sh "$PWD/build-bench" "$runs" "$samples"
+# The work ahead on one core at half speed, with an X server of its own in the CPU limit.
+bench/onecore.sh "$PWD/build-bench" "$runs" "$samples"
 bench/report.sh "$samples"

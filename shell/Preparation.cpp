@@ -1,21 +1,38 @@
 #include "shell/Preparation.h"
 
+#include "platform/CpuClock.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
+#include "widgets/GraphicButton.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace {
 
 // Work goes on within a slice until this much time has passed; a slice is then this plus the
-// piece under way. The longest pieces are those that make font engines: the table's title, whose
-// fit tries a few sizes, and drawing an exit button, which fits its caption; about 4 M
-// instructions each, one or two milliseconds.
+// piece under way. The longest pieces are those that make font engines (the table's title, whose
+// fit tries a few sizes; a control's font or fitted caption, made as a piece of its own before
+// the control is drawn): well under a millisecond each on a current machine.
 constexpr qint64 sliceBudgetNs = 1'000'000;
+
+// On a machine short of CPU (one slow core shared with the X server and the window manager, or a
+// CPU limit), a slice can last many times the CPU time it takes: the program waits for the core
+// meanwhile, and a click waits with it. When a slice has lost this much time to other programs,
+// the rest of the work, this window's and every later one's, goes in short slices with the core
+// left free between them, so that the X server and the window manager get their share at once
+// and the click that comes is not held behind the work. The first slice of each window's work is
+// a short one, which finds that out before a long one could be held. A fast machine never comes
+// near, and works at full speed.
+constexpr qint64 lostLimitNs = 300'000;
+constexpr qint64 shortSliceBudgetNs = 300'000;
+constexpr int restMs = 3;
 
 // The one window being built ahead.
 struct Entry
@@ -26,7 +43,11 @@ struct Entry
     ProgramWindow *window = nullptr; // owned here until the registry takes it
     bool built = false;
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
+    qsizetype placed = 0; // of them, how many have had their pending geometry events
     qsizetype drawn = 0;
+    bool fontsMade = false; // for the next control to draw
+    bool sparing = false; // short slices with rests between them
+    bool tried = false; // a first, short slice has run
     bool active = false;
     // Taken by the registry before all its controls were drawn: the drawing goes on while the
     // window manager maps the window, until its first paint.
@@ -34,6 +55,8 @@ struct Entry
 };
 
 Entry s_entry;
+bool s_disabled = false;
+bool s_shortOfCpu = false; // a slice has lost time to other programs
 
 QTimer *timer();
 
@@ -44,12 +67,57 @@ void built()
         s_entry.toDraw.append(control);
 }
 
+bool workLeft()
+{
+    return !s_entry.built || s_entry.placed < s_entry.toDraw.size()
+            || s_entry.drawn < s_entry.toDraw.size();
+}
+
 void finishBuild()
 {
     while (!s_entry.built) {
         if (!s_entry.step(s_entry.window))
             built();
     }
+}
+
+// Delivers the move and resize events that a hidden widget and its children keep until they are
+// shown, while they are seen hidden. QWidget::render sends them itself, but first marks each
+// hidden widget visible for the time: a scroll area that then lays out its scroll bars shows
+// their container, and a child shown inside a "visible" parent that has no native window makes
+// the native windows of the whole window, backing store included, with nothing on screen (the
+// card's text box did that). Sent here first, they find nothing visible and create nothing.
+void sendPendingGeometry(QWidget *widget, bool withChildren = true)
+{
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        QMoveEvent move(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+    }
+    if (!withChildren)
+        return;
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            sendPendingGeometry(static_cast<QWidget *>(child));
+    }
+}
+
+// Makes the font engines that drawing the control will need: its font's, and for a graphical
+// button the sizes its caption is fitted in. A piece of its own, so that no one piece both makes
+// engines and draws.
+void makeFonts(QWidget *control)
+{
+    if (!control)
+        return;
+    if (const auto *button = qobject_cast<const GraphicButton *>(control))
+        button->captionFits();
+    else
+        QFontMetricsF(control->font(), control).height();
 }
 
 // Draws a control once off screen, as its window's first paint will: its font engines, fitted
@@ -72,8 +140,24 @@ bool workOnce()
             built();
         return true;
     }
+    // Drawing any control lays out the whole window, so every control has its geometry first.
+    if (s_entry.placed < s_entry.toDraw.size()) {
+        if (QWidget *control = s_entry.toDraw[s_entry.placed++])
+            sendPendingGeometry(control);
+        if (s_entry.placed == s_entry.toDraw.size())
+            sendPendingGeometry(s_entry.window, false);
+        return true;
+    }
     if (s_entry.drawn < s_entry.toDraw.size()) {
-        drawOffScreen(s_entry.toDraw[s_entry.drawn++]);
+        QWidget *control = s_entry.toDraw[s_entry.drawn];
+        if (!s_entry.fontsMade) {
+            makeFonts(control);
+            s_entry.fontsMade = true;
+        } else {
+            drawOffScreen(control);
+            s_entry.fontsMade = false;
+            ++s_entry.drawn;
+        }
         return true;
     }
     return false;
@@ -87,9 +171,25 @@ void runSlice()
     }
     QElapsedTimer clock;
     clock.start();
+    const std::int64_t cpuStart = CpuClock::processNs();
+    // The part of the slice so far during which the process did not run.
+    const auto lost = [&] {
+        const std::int64_t cpu = cpuStart < 0 ? -1 : CpuClock::processNs();
+        return cpu < 0 ? 0 : clock.nsecsElapsed() - (cpu - cpuStart);
+    };
     while (workOnce()) {
-        if (clock.nsecsElapsed() >= sliceBudgetNs)
+        if (!s_entry.sparing && lost() > lostLimitNs) {
+            s_shortOfCpu = s_entry.sparing = true;
+            timer()->setInterval(restMs);
             return;
+        }
+        // Taken, the window's own first paint is due as soon as the window manager has mapped
+        // it, and must not wait for long.
+        const bool brief = s_entry.sparing || s_entry.taken || !s_entry.tried;
+        if (clock.nsecsElapsed() >= (brief ? shortSliceBudgetNs : sliceBudgetNs)) {
+            s_entry.tried = true;
+            return;
+        }
     }
     // Complete: it waits, hidden, for the registry to take it.
     timer()->stop();
@@ -100,6 +200,9 @@ QTimer *timer()
     static QTimer *slices = [] {
         auto *t = new QTimer(QCoreApplication::instance());
         t->setInterval(0);
+        // The rests between short slices are a few milliseconds, which a coarse timer would
+        // stretch.
+        t->setTimerType(Qt::PreciseTimer);
         QObject::connect(t, &QTimer::timeout, runSlice);
         return t;
     }();
@@ -110,6 +213,7 @@ void clearEntry()
 {
     s_entry = Entry();
     timer()->stop();
+    timer()->setInterval(0);
 }
 
 } // namespace
@@ -120,13 +224,27 @@ void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
     if (s_entry.taken && s_entry.window == asking)
         clearEntry();
     settle();
-    if (s_entry.active || WindowRegistry::instance(next))
+    if (s_disabled || WindowRegistry::instance(next))
         return;
+    if (s_entry.active) {
+        if (s_entry.asking)
+            return; // the work of a window still open
+        if (s_entry.id == next) {
+            // The window that asked for it is back (start after Help or the quiz): the window
+            // built ahead then is still the one a click on it opens, and the work goes on.
+            s_entry.asking = asking;
+            if (workLeft())
+                timer()->start();
+            return;
+        }
+        drop();
+    }
     s_entry.asking = asking;
     s_entry.id = next;
     s_entry.step = plan();
     s_entry.active = true;
-    timer()->start();
+    s_entry.sparing = s_shortOfCpu;
+    timer()->start(s_shortOfCpu ? restMs : 0);
 }
 
 ProgramWindow *Preparation::take(WindowId id)
@@ -161,8 +279,13 @@ void Preparation::settle()
             clearEntry();
         return;
     }
-    if (!askingOpen || WindowRegistry::instance(s_entry.id))
+    if (WindowRegistry::instance(s_entry.id)) {
         drop();
+    } else if (!askingOpen) {
+        // Kept, and the work paused, until that window or another asks again.
+        s_entry.asking = nullptr;
+        timer()->stop();
+    }
 }
 
 void Preparation::drop()
@@ -172,6 +295,12 @@ void Preparation::drop()
     if (s_entry.window && !s_entry.taken)
         s_entry.window->deleteLater();
     clearEntry();
+}
+
+void Preparation::disable()
+{
+    drop();
+    s_disabled = true;
 }
 
 bool Preparation::busy()

@@ -117,6 +117,7 @@ private slots:
     void init() { TestSupport::reset(); }
     void cleanup() { TestSupport::reset(); }
 
+    void workAheadIsNoWindow_data();
     void workAheadIsNoWindow();
     void exitWhileWorkingAhead_data();
     void exitWhileWorkingAhead();
@@ -127,21 +128,46 @@ private slots:
     void cardBuiltAheadIsFilled();
     void workAheadGoesWithItsWindow_data();
     void workAheadGoesWithItsWindow();
+    void workAheadWaitsForItsWindow_data();
+    void workAheadWaitsForItsWindow();
 };
+
+void PreparationTest::workAheadIsNoWindow_data()
+{
+    QTest::addColumn<QString>("asking"); // the window on screen
+    QTest::addColumn<QString>("ahead"); // the window built ahead for it
+
+    QTest::newRow("the table, while start is read") << "start"
+                                                    << "Tablica";
+    // The card's text box lays out its scroll bars when it is first drawn.
+    QTest::newRow("the card, while the table is read") << "Tablica"
+                                                       << "Element";
+}
 
 void PreparationTest::workAheadIsNoWindow()
 {
-    QVERIFY(startAt(Progress::Done));
-    const ProgramWindow *table = Preparation::pending();
-    QVERIFY(qobject_cast<const TablicaWindow *>(table));
-    QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
-    QCOMPARE(TestSupport::openWindows(), QStringList{"start"});
-    QVERIFY(!WindowRegistry::find<TablicaWindow>());
-    // Never on screen: no native window, so nothing the window manager, a task bar or a screen
-    // reader could list.
-    QVERIFY(!table->isVisible());
-    QVERIFY(!table->testAttribute(Qt::WA_WState_Created));
-    QVERIFY(!table->windowHandle());
+    QFETCH(QString, asking);
+    QFETCH(QString, ahead);
+
+    ProgramWindow *shown = TestSupport::createNamed(asking);
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown) && reach(Progress::Done));
+    const ProgramWindow *built = Preparation::pending();
+    QVERIFY(built);
+    QCOMPARE(built->objectName(), ahead);
+    QCOMPARE(TestSupport::existingWindows(), QStringList{asking});
+    QCOMPARE(TestSupport::openWindows(), QStringList{asking});
+    // Never on screen: no native window and no backing store, so nothing the window manager, a
+    // task bar or a screen reader could list, and no memory for pixels nobody sees.
+    QVERIFY(!built->isVisible());
+    QVERIFY(!built->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!built->windowHandle());
+    QVERIFY(!built->backingStore());
+    for (const QWidget *control : built->findChildren<QWidget *>()) {
+        QVERIFY2(!control->testAttribute(Qt::WA_WState_Created), qPrintable(control->objectName()));
+        QVERIFY2(!control->windowHandle(), qPrintable(control->objectName()));
+    }
 }
 
 void PreparationTest::exitWhileWorkingAhead_data()
@@ -270,10 +296,6 @@ void PreparationTest::workAheadGoesWithItsWindow_data()
     QTest::addColumn<QString>("button"); // empty: its close box
     QTest::addColumn<QStringList>("left"); // the windows that exist afterwards
 
-    QTest::newRow("Помощь! on start") << "start"
-                                      << "Комманда3" << QStringList{"Help"};
-    QTest::newRow("Тесты on start") << "start"
-                                    << "Test" << QStringList{"Menu"};
     QTest::newRow("Выход on the table") << "Tablica"
                                         << "End" << QStringList{"start"};
     QTest::newRow("the table's close box") << "Tablica" << QString() << QStringList();
@@ -299,6 +321,62 @@ void PreparationTest::workAheadGoesWithItsWindow()
     QCOMPARE(TestSupport::existingWindows(), left);
     // The welcome window, shown again, may have begun a new table meanwhile.
     QCOMPARE(windowObjects(false), left);
+}
+
+void PreparationTest::workAheadWaitsForItsWindow_data()
+{
+    QTest::addColumn<QString>("away"); // the button on start
+    QTest::addColumn<QString>("window"); // the window it opens
+    QTest::addColumn<QString>("back"); // the button there that shows start again
+    QTest::addColumn<Progress>("progress");
+
+    QTest::newRow("Помощь! with the table built ahead") << "Комманда3"
+                                                        << "Help"
+                                                        << "Комманда1" << Progress::Done;
+    QTest::newRow("Помощь! halfway through") << "Комманда3"
+                                             << "Help"
+                                             << "Комманда1" << Progress::Halfway;
+    QTest::newRow("Тесты with the table built ahead") << "Test"
+                                                      << "Menu"
+                                                      << "end" << Progress::Done;
+}
+
+void PreparationTest::workAheadWaitsForItsWindow()
+{
+    QFETCH(QString, away);
+    QFETCH(QString, window);
+    QFETCH(QString, back);
+    QFETCH(Progress, progress);
+
+    // The pupil who goes from start to Help or the quiz and back meets the same table ahead:
+    // kept unseen meanwhile, no window of the program, and nothing built twice.
+    StartWindow *start = startAt(progress);
+    QVERIFY(start);
+    const QPointer<const ProgramWindow> ahead = Preparation::pending();
+    QVERIFY(qobject_cast<const TablicaWindow *>(ahead.data()));
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, away));
+    QVERIFY(!Preparation::busy()); // nothing is done for it while start is away
+    ProgramWindow *other = TestSupport::windowNamed(window);
+    QVERIFY(other && QTest::qWaitForWindowExposed(other));
+    // What is dropped goes by a deferred delete.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ahead);
+    QCOMPARE(TestSupport::existingWindows(), QStringList{window});
+    QCOMPARE(TestSupport::openWindows(), QStringList{window});
+    QVERIFY(!ahead->isVisible() && !ahead->windowHandle());
+    QVERIFY(!Preparation::busy());
+
+    TestSupport::click(TestSupport::control<QAbstractButton>(other, back));
+    start = WindowRegistry::find<StartWindow>();
+    QVERIFY(start && QTest::qWaitForWindowExposed(start) && reach(Progress::Done));
+    QCOMPARE(Preparation::pending(), ahead.data());
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    auto *table = WindowRegistry::find<TablicaWindow>();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(static_cast<const ProgramWindow *>(table), ahead.data());
+    TablicaWindow fromDesign;
+    QCOMPARE(designOf(table), designOf(&fromDesign));
 }
 
 CHEMREF_TEST_MAIN(PreparationTest)
