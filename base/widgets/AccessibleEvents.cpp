@@ -4,13 +4,14 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace AccessibleEvents {
 
 namespace {
 
-std::array<Relay, 4> s_relays{};
+// A few, added once each by the window layers as their first control is built.
+std::vector<Relay> s_relays;
 QAccessible::UpdateHandler s_next = nullptr;
 
 // Works around Orca 43: it keeps the states it read of an object it heard of before, and Qt
@@ -42,8 +43,6 @@ void handle(QAccessibleEvent *event)
     if (isNewsOfUnshownWindow(event))
         return;
     for (Relay relay : s_relays) {
-        if (!relay)
-            break;
         if (relay(event))
             return;
     }
@@ -61,12 +60,8 @@ void install()
 
 void add(Relay relay)
 {
-    const auto end = std::find(s_relays.begin(), s_relays.end(), nullptr);
-    if (std::find(s_relays.begin(), end, relay) != end)
-        return;
-    Q_ASSERT(end != s_relays.end());
-    if (end != s_relays.end())
-        *end = relay;
+    if (std::find(s_relays.begin(), s_relays.end(), relay) == s_relays.end())
+        s_relays.push_back(relay);
 }
 
 void forward(QAccessibleEvent *event)

@@ -7,13 +7,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace AccessibleFactory {
 
 namespace {
 
-std::array<Maker, 4> s_makers{};
+// A few, added once each by the window layers as their first control is built.
+std::vector<Maker> s_makers;
 
 } // namespace
 
@@ -24,12 +25,8 @@ void install()
 
 void add(Maker maker)
 {
-    const auto end = std::find(s_makers.begin(), s_makers.end(), nullptr);
-    if (std::find(s_makers.begin(), end, maker) != end)
-        return;
-    Q_ASSERT(end != s_makers.end());
-    if (end != s_makers.end())
-        *end = maker;
+    if (std::find(s_makers.begin(), s_makers.end(), maker) == s_makers.end())
+        s_makers.push_back(maker);
 }
 
 QAccessibleInterface *create(const QString &className, QObject *object)
@@ -43,8 +40,6 @@ QAccessibleInterface *create(const QString &className, QObject *object)
         if (auto *label = qobject_cast<LabelButton *>(object))
             return new QAccessibleWidget(label, QAccessible::StaticText);
     for (Maker maker : s_makers) {
-        if (!maker)
-            break;
         if (QAccessibleInterface *made = maker(className, object))
             return made;
     }
