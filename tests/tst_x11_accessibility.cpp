@@ -260,18 +260,13 @@ void X11AccessibilityTest::cellMoves()
     QCOMPARE(focus.first().role, QAccessible::EditableText);
     QVERIFY2(focus.first().name.startsWith(QStringLiteral("№%1 - ").arg(to)), qPrintable(all));
     QVERIFY2(focus.first().description.startsWith(QStringLiteral("Период ")), qPrintable(all));
-    bool afterFocus = false;
     for (const Heard &h : stream) {
         // Orca takes an object that its parent does not list for a zombie, and says nothing.
         QVERIFY2(h.listed, qPrintable(all));
-        QVERIFY2(h.object == left || h.object == reached, qPrintable(all));
-        // The cell reached says nothing but its focus: the selection and caret it takes with
-        // the focus are read with it.
-        QVERIFY2(h.object != reached || h.type == QAccessible::Focus, qPrintable(all));
-        if (h.type == QAccessible::Focus)
-            afterFocus = true;
-        else if (afterFocus)
-            QVERIFY2(h.object != left, qPrintable(all));
+        // The cell left says nothing, before the focus ("Text unselected" for the selection it
+        // drops) or after it, and the cell reached nothing but its focus: the selection and
+        // caret it takes with the focus are read with it.
+        QVERIFY2(h.object == reached && h.type == QAccessible::Focus, qPrintable(all));
     }
 }
 
