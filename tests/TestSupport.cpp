@@ -23,9 +23,15 @@ QList<Report> &reports()
     return list;
 }
 
+QList<int> &exitStatuses()
+{
+    static QList<int> list;
+    return list;
+}
+
 void install()
 {
-    WindowRegistry::setExitHandler([](int) {});
+    WindowRegistry::setExitHandler([](int status) { exitStatuses().append(status); });
     ErrorReport::setPresenter([](const QString &caption, const QString &text) {
         reports().append({caption, text});
     });
@@ -36,6 +42,7 @@ void reset()
     WindowRegistry::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     reports().clear();
+    exitStatuses().clear();
 }
 
 bool ended()

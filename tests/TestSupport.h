@@ -35,6 +35,8 @@ void reset();
 // Whether the program has ended, and with which status.
 bool ended();
 int endStatus();
+// The status of every end of the program since the last reset, in order.
+QList<int> &exitStatuses();
 
 // The visible top-level windows of the program, by objectName, sorted.
 QStringList openWindows();

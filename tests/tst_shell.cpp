@@ -6,6 +6,7 @@
 #include "quiz/TestWindow.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
+#include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 using Step = std::function<void()>;
 Q_DECLARE_METATYPE(Step)
@@ -267,6 +269,19 @@ void ShellTest::endOfProgram_data()
     QTest::newRow("the program closes the last, hidden, window")
             << Step([] { WindowRegistry::window<HelpWindow>(); })
             << Step([] { WindowRegistry::close<HelpWindow>(); }) << true;
+    // The program ends once: whatever comes after its end ends nothing again.
+    QTest::newRow("an error report after the end") << startShown << Step([] {
+        WindowRegistry::close<StartWindow>();
+        WindowRegistry::checkEnd();
+        ErrorReport::run([] { throw std::runtime_error("after the end"); });
+    }) << true;
+    QTest::newRow("the last window closed from its frame and by the program in one event")
+            << startShown << Step([] {
+                   frameClose(WindowRegistry::find<StartWindow>());
+                   WindowRegistry::close<StartWindow>();
+                   WindowRegistry::endProgram(0);
+               })
+            << true;
     QTest::newRow("no check before any window exists") << nothing << nothing << false;
     QTest::newRow("closing absent windows before any exists") << nothing << Step([] {
         WindowRegistry::close<StartWindow>();
@@ -288,6 +303,7 @@ void ShellTest::endOfProgram()
     QEvent nudge(QEvent::User);
     QCoreApplication::sendEvent(qApp, &nudge);
     QCOMPARE(TestSupport::ended(), ended);
+    QCOMPARE(TestSupport::exitStatuses(), ended ? QList<int>{0} : QList<int>());
     if (ended) {
         QCOMPARE(TestSupport::endStatus(), 0);
         QVERIFY(WindowRegistry::isEmpty());
