@@ -1,5 +1,6 @@
 #include "shell/Preparation.h"
 
+#include "shell/ErrorReport.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
 
@@ -23,7 +24,9 @@ struct Entry
     QPointer<ProgramWindow> asking; // the window on screen that asked for it
     WindowId id = WindowId::Start; // the slot it is for
     Preparation::Step step;
-    ProgramWindow *window = nullptr; // owned here until the registry takes it
+    // Owned here until the registry takes it; once taken, the registry may destroy it at any
+    // time, and the entry must not hand out or draw a window that is gone.
+    QPointer<ProgramWindow> window;
     bool built = false;
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
     qsizetype drawn = 0;
@@ -37,6 +40,15 @@ Entry s_entry;
 
 QTimer *timer();
 
+// One step of the build; false once the window is complete.
+bool buildStep()
+{
+    ProgramWindow *window = s_entry.window;
+    const bool more = s_entry.step(window);
+    s_entry.window = window;
+    return more;
+}
+
 void built()
 {
     s_entry.built = true;
@@ -47,7 +59,7 @@ void built()
 void finishBuild()
 {
     while (!s_entry.built) {
-        if (!s_entry.step(s_entry.window))
+        if (!buildStep())
             built();
     }
 }
@@ -68,7 +80,7 @@ void drawOffScreen(QWidget *control)
 bool workOnce()
 {
     if (!s_entry.built) {
-        if (!s_entry.step(s_entry.window))
+        if (!buildStep())
             built();
         return true;
     }
@@ -85,25 +97,32 @@ void runSlice()
         timer()->stop();
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (workOnce()) {
-        if (clock.nsecsElapsed() >= sliceBudgetNs)
-            return;
-    }
-    // Complete: it waits, hidden, for the registry to take it.
-    timer()->stop();
+    // A slice is an event of its own, outside any click: an error in a step of the build ends
+    // the program with the report, as in a handler.
+    ErrorReport::run([] {
+        QElapsedTimer clock;
+        clock.start();
+        while (workOnce()) {
+            if (clock.nsecsElapsed() >= sliceBudgetNs)
+                return;
+        }
+        // Complete: it waits, hidden, for the registry to take it.
+        timer()->stop();
+    });
 }
+
+// The timer belongs to the application object and goes with it; a later application object
+// gets a timer of its own.
+QPointer<QTimer> s_timer;
 
 QTimer *timer()
 {
-    static QTimer *slices = [] {
-        auto *t = new QTimer(QCoreApplication::instance());
-        t->setInterval(0);
-        QObject::connect(t, &QTimer::timeout, runSlice);
-        return t;
-    }();
-    return slices;
+    if (!s_timer) {
+        s_timer = new QTimer(QCoreApplication::instance());
+        s_timer->setInterval(0);
+        QObject::connect(s_timer, &QTimer::timeout, runSlice);
+    }
+    return s_timer;
 }
 
 void clearEntry()
@@ -131,7 +150,7 @@ void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
 
 ProgramWindow *Preparation::take(WindowId id)
 {
-    if (!s_entry.active || s_entry.id != id)
+    if (!s_entry.active || s_entry.id != id || s_entry.taken)
         return nullptr;
     ProgramWindow *window = s_entry.window;
     if (!window) {
@@ -181,5 +200,5 @@ bool Preparation::busy()
 
 const ProgramWindow *Preparation::pending()
 {
-    return s_entry.active && !s_entry.taken ? s_entry.window : nullptr;
+    return s_entry.active && !s_entry.taken ? s_entry.window.data() : nullptr;
 }
