@@ -129,4 +129,10 @@ ElementWindow *clickCell(int number)
     return WindowRegistry::find<ElementWindow>();
 }
 
+void failWithEscapedError(const std::exception &error)
+{
+    const QByteArray message = QByteArrayLiteral("error escaped the test: ") + error.what();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+
 } // namespace TestSupport

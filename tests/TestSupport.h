@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <exception>
 
 class ElementWindow;
 class ProgramWindow;
@@ -67,6 +68,39 @@ void click(QWidget *control);
 // Clicks a cell of the visible table; returns the card that is then open, if any.
 ElementWindow *clickCell(int number);
 
+// Fails the test function (the row of its table) under way with an error that escaped it.
+void failWithEscapedError(const std::exception &error);
+
+// The test object as QtTest runs it: an error of the program that escapes a test function fails
+// that function's row, and the rows and functions after it still run. QtTest itself would let
+// it end the whole test program, hiding every result after it.
+template<class TestObject>
+class RowGuard : public TestObject
+{
+public:
+    // QtTest calls the test functions through the meta-object's static call, never through a
+    // virtual function: the guard's meta-object is the test object's with that call wrapped.
+    const QMetaObject *metaObject() const override
+    {
+        static const QMetaObject guarded = [] {
+            QMetaObject copy = TestObject::staticMetaObject;
+            copy.d.static_metacall = &call;
+            return copy;
+        }();
+        return &guarded;
+    }
+
+private:
+    static void call(QObject *object, QMetaObject::Call kind, int id, void **arguments)
+    {
+        try {
+            TestObject::staticMetaObject.d.static_metacall(object, kind, id, arguments);
+        } catch (const std::exception &error) {
+            failWithEscapedError(error);
+        }
+    }
+};
+
 } // namespace TestSupport
 
 #define CHEMREF_TEST_MAIN(TestObject) \
@@ -74,7 +108,7 @@ ElementWindow *clickCell(int number);
     { \
         ChemApplication app(argc, argv); \
         TestSupport::install(); \
-        TestObject tc; \
+        TestSupport::RowGuard<TestObject> tc; \
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     }
