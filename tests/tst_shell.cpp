@@ -676,7 +676,9 @@ void ShellTest::fullBoxTakesNoMore_data()
             << help << 0 << 2 << Input::Paste << "жжжж"
             << "жж";
     QTest::newRow("help text, paste that would split a character pair")
-            << help << 3 << 0 << Input::Paste << "ж" + pair + pair << "ж" + pair;
+            << help << 4 << 0 << Input::Paste << "ж" + pair + pair << "ж" + pair;
+    QTest::newRow("help text, paste with room for half a pair")
+            << help << 2 << 0 << Input::Paste << "ж" + pair << "ж";
     QTest::newRow("help text, typed key into a full box")
             << help << 0 << 0 << Input::Key << "ж" << none;
     QTest::newRow("help text, typed key with room for it") << help << 1 << 0 << Input::Key << "ж"
