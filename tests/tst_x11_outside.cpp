@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,15 +34,17 @@ QString runTool(const QString &tool, const QStringList &arguments,
 
 using X11Input::xdotool;
 
-// The visible window of the program with that title, or 0.
-qulonglong windowOf(const QProcess &program, const QString &title)
+// The visible window of the program with that title, or 0; on another display with its env.
+qulonglong windowOf(const QProcess &program, const QString &title,
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     const QStringList ids = runTool(QStringLiteral("xdotool"),
                                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(program.processId())})
+                                     QStringLiteral("--pid"), QString::number(program.processId())},
+                                    env)
                                     .split(u'\n', Qt::SkipEmptyParts);
     for (const QString &id : ids) {
-        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}) == title)
+        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, env) == title)
             return id.toULongLong();
     }
     return 0;
@@ -91,6 +94,8 @@ private slots:
     void noThreadToBeHad();
     void titlesInEveryLocale_data();
     void titlesInEveryLocale();
+    void displayLost_data();
+    void displayLost();
 
 private:
     QProcessEnvironment environment() const;
@@ -232,6 +237,60 @@ void X11OutsideTest::titlesInEveryLocale()
                           {QStringLiteral("-id"), id, QString::fromLatin1(property)}, utf8);
         QVERIFY2(shown.endsWith(QStringLiteral(" = \"%1\"").arg(welcome)), qPrintable(shown));
     }
+}
+
+void X11OutsideTest::displayLost_data()
+{
+    QTest::addColumn<bool>("serverEnds"); // else the connection is killed by another program
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("encoding"); // of the line on standard error
+
+    QTest::newRow("connection killed, UTF-8") << false << "C.UTF-8" << QByteArray("UTF-8");
+    QTest::newRow("connection killed, KOI8-R") << false << "ru_RU.KOI8-R" << QByteArray("KOI8-R");
+    QTest::newRow("X server ends, UTF-8") << true << "C.UTF-8" << QByteArray("UTF-8");
+}
+
+void X11OutsideTest::displayLost()
+{
+    QFETCH(bool, serverEnds);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, encoding);
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    // An X server of the case's own, which can end under the program.
+    QProcess server;
+    if (serverEnds) {
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("800x600x24")});
+        QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        env.insert(QStringLiteral("DISPLAY"), u':' + number);
+        env.remove(QStringLiteral("XAUTHORITY"));
+    }
+    QVERIFY(start(env));
+    const QString welcome = QStringLiteral("Добро пожаловать!");
+    QTRY_VERIFY_WITH_TIMEOUT(windowOf(m_program, welcome, env) != 0, 20000);
+    if (serverEnds) {
+        server.terminate();
+        QVERIFY(server.waitForFinished(10000));
+    } else {
+        QVERIFY(xdotool(
+                {QStringLiteral("windowkill"), QString::number(windowOf(m_program, welcome))}));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.state() == QProcess::NotRunning, 10000);
+    const QByteArray bytes = m_program.readAllStandardError();
+    QStringDecoder decode(encoding.constData());
+    const QString err = decode(bytes);
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), NoDisplayGuard::status);
+    const QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(err));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("chemref: потеряно соединение с дисплеем")),
+             qPrintable(err));
 }
 
 CHEMREF_TEST_MAIN(X11OutsideTest)
