@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,6 +146,39 @@ public:
         return int(reply.count(QStringLiteral("string \":")));
     }
 
+    // Whether every application on the bus answers a screen reader's question (its name) within
+    // two seconds: one that does is done joining the bus.
+    bool applicationsAnswer() const
+    {
+        const QString children
+                = runTool(QStringLiteral("dbus-send"),
+                          {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply"),
+                           QStringLiteral("--reply-timeout=2000"),
+                           QStringLiteral("--dest=org.a11y.atspi.Registry"),
+                           QStringLiteral("/org/a11y/atspi/accessible/root"),
+                           QStringLiteral("org.a11y.atspi.Accessible.GetChildren")},
+                          m_env);
+        static const QRegularExpression child(
+                QStringLiteral("string \"(:[^\"]+)\"\\s+object path \"([^\"]+)\""));
+        bool any = false;
+        for (auto match = child.globalMatch(children); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QString name = runTool(
+                    QStringLiteral("dbus-send"),
+                    {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply=literal"),
+                     QStringLiteral("--reply-timeout=2000"),
+                     QStringLiteral("--dest=") + found.captured(1), found.captured(2),
+                     QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                     QStringLiteral("string:org.a11y.atspi.Accessible"),
+                     QStringLiteral("string:Name")},
+                    m_env);
+            if (name.isEmpty())
+                return false;
+            any = true;
+        }
+        return any;
+    }
+
     // Stops or resumes the registry or the bus's daemon.
     void signal(bool registry, int number) const
     {
@@ -276,8 +310,11 @@ void X11BusTest::busThatDoesNotAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(windowOf(m_first, welcome) != 0, 20000);
     const qint64 mapped = clock.elapsed();
     if (!beforeStart) {
-        // Heard first, so that the bridge is on the bus when it stops answering.
+        // Heard first, so that the bridge is on the bus when it stops answering, and done
+        // joining it: the toolkit's bridge asks the registry once more, and waits for it, after
+        // the registry lists the program.
         QTRY_COMPARE_WITH_TIMEOUT(m_bus->applications(), 1, 10000);
+        QVERIFY(m_bus->applicationsAnswer());
         m_bus->signal(registry, SIGSTOP);
     }
 
