@@ -33,7 +33,7 @@ void install()
 {
     WindowRegistry::setExitHandler([](int status) { exitStatuses().append(status); });
     ErrorReport::setPresenter([](const QString &caption, const QString &text) {
-        reports().append({caption, text});
+        reports().append({caption, text, openWindows()});
     });
 }
 

@@ -21,6 +21,8 @@ struct Report
 {
     QString caption;
     QString text;
+    // The program's windows on screen while the report was shown.
+    QStringList windowsShown;
 };
 
 // The reports shown since the last reset.

@@ -254,6 +254,8 @@ void ErrorReportTest::faultEndsTheProgram()
     const TestSupport::Report report = TestSupport::reports().first();
     QVERIFY2(hasCyrillic(report.caption), qPrintable(report.caption));
     QVERIFY2(hasCyrillic(report.text), qPrintable(report.text));
+    // Nothing but the report takes input while it is shown.
+    QCOMPARE(report.windowsShown, QStringList());
     for (const QString &word : naming)
         QVERIFY2(report.text.contains(word, Qt::CaseInsensitive),
                  qPrintable(word + QLatin1String(" not in: ") + report.text));
