@@ -11,6 +11,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -158,6 +159,8 @@ private slots:
     void tooltipsAndPointers();
     void helpText();
     void helpBox();
+    void designUnitsToPixels_data();
+    void designUnitsToPixels();
     void fullBoxTakesNoMore_data();
     void fullBoxTakesNoMore();
     void captionsAndIcons_data();
@@ -608,6 +611,26 @@ void ShellTest::helpBox()
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, QStringLiteral("more"));
     QVERIFY(box->toPlainText().endsWith(QStringLiteral("закончена!\nmore")));
+}
+
+void ShellTest::designUnitsToPixels_data()
+{
+    QTest::addColumn<QRect>("twips"); // left, top, width and height as a design gives them
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("whole pixels") << QRect(3495, 3090, 4680, 3015) << QRect(233, 206, 312, 201);
+    // The edges are rounded, not the sizes: a place that a size of its own would round away,
+    // or round up.
+    QTest::newRow("edges either side of a pixel's half") << QRect(7, 7, 7, 7) << QRect(0, 0, 1, 1);
+    QTest::newRow("both edges past a pixel's half") << QRect(8, 8, 14, 14) << QRect(1, 1, 0, 0);
+    QTest::newRow("a narrow place after whole pixels") << QRect(15, 22, 7, 15) << QRect(1, 1, 0, 1);
+}
+
+void ShellTest::designUnitsToPixels()
+{
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
+    QCOMPARE(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
 }
 
 namespace {
