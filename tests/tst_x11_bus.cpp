@@ -19,16 +19,6 @@
 
 namespace {
 
-QString runTool(const QString &tool, const QStringList &arguments, const QProcessEnvironment &env)
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // The process ids whose command is name and whose environment holds the entry.
 QList<qint64> processes(const QString &name, const QByteArray &entry)
 {
@@ -92,7 +82,7 @@ public:
         if (!m_launcher.waitForStarted())
             return false;
         while (m_address.isEmpty() && waited.elapsed() < 10000) {
-            m_address = runTool(
+            m_address = X11Input::output(
                     QStringLiteral("dbus-send"),
                     {QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
                      QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
@@ -134,14 +124,14 @@ public:
     // The applications a screen reader finds on the bus.
     int applications() const
     {
-        const QString reply
-                = runTool(QStringLiteral("dbus-send"),
-                          {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply"),
-                           QStringLiteral("--reply-timeout=2000"),
-                           QStringLiteral("--dest=org.a11y.atspi.Registry"),
-                           QStringLiteral("/org/a11y/atspi/accessible/root"),
-                           QStringLiteral("org.a11y.atspi.Accessible.GetChildren")},
-                          m_env);
+        const QString reply = X11Input::output(
+                QStringLiteral("dbus-send"),
+                {QStringLiteral("--bus=") + m_address, QStringLiteral("--print-reply"),
+                 QStringLiteral("--reply-timeout=2000"),
+                 QStringLiteral("--dest=org.a11y.atspi.Registry"),
+                 QStringLiteral("/org/a11y/atspi/accessible/root"),
+                 QStringLiteral("org.a11y.atspi.Accessible.GetChildren")},
+                m_env);
         return int(reply.count(QStringLiteral("string \":")));
     }
 
@@ -181,23 +171,9 @@ private:
     qint64 m_registry = 0;
 };
 
-// The visible window of the program with that title, or 0.
-qulonglong windowOf(const QProcess &program, const QString &title)
-{
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QStringList ids = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(program.processId())},
-                                    env)
-                                    .split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, env) == title)
-            return id.toULongLong();
-    }
-    return 0;
-}
-
 } // namespace
+
+using X11Input::windowOf;
 
 class X11BusTest : public QObject
 {

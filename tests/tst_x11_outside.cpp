@@ -18,37 +18,8 @@
 
 namespace {
 
-QString runTool(const QString &tool, const QStringList &arguments,
-                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
+using X11Input::windowOf;
 using X11Input::xdotool;
-
-// The visible window of the program with that title, or 0; on another display with its env.
-qulonglong windowOf(const QProcess &program, const QString &title,
-                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    const QStringList ids = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(program.processId())},
-                                    env)
-                                    .split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}, env) == title)
-            return id.toULongLong();
-    }
-    return 0;
-}
 
 // Clicks at a place given in twips inside a window's client area.
 bool clickAt(qulonglong window, int left, int top)
@@ -232,9 +203,9 @@ void X11OutsideTest::titlesInEveryLocale()
     QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
     utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const char *property : {"WM_NAME", "_NET_WM_NAME"}) {
-        const QString shown
-                = runTool(QStringLiteral("xprop"),
-                          {QStringLiteral("-id"), id, QString::fromLatin1(property)}, utf8);
+        const QString shown = X11Input::output(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(property)},
+                utf8);
         QVERIFY2(shown.endsWith(QStringLiteral(" = \"%1\"").arg(welcome)), qPrintable(shown));
     }
 }
