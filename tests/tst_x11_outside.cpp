@@ -244,7 +244,12 @@ void X11OutsideTest::displayLost()
     }
     QVERIFY(start(env));
     const QString welcome = QStringLiteral("Добро пожаловать!");
-    QTRY_VERIFY_WITH_TIMEOUT(windowOf(m_program, welcome, env) != 0, 20000);
+    const bool shown
+            = QTest::qWaitFor([&] { return windowOf(m_program, welcome, env) != 0; }, 20000);
+    QVERIFY2(shown,
+             qPrintable(QStringLiteral("no window on %1; the program said: %2")
+                                .arg(env.value(QStringLiteral("DISPLAY")),
+                                     QString::fromLocal8Bit(m_program.readAllStandardError()))));
     if (serverEnds) {
         server.terminate();
         QVERIFY(server.waitForFinished(10000));
