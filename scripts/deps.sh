@@ -3,11 +3,12 @@
 # Usage: scripts/deps.sh build|run|test|bench|shots|windows|wine ...
 set -eu
 
-# The toolkit's Russian catalogue is built into the program; fontconfig's headers, and the X11
-# protocol's (a window destroyed by another program); the toolkit's SVG module, with which the
-# build tool draws the large sizes of the Windows icon.
+# The toolkit's Russian catalogue is built into the program; fontconfig's headers, the X11
+# protocol's (a window destroyed by another program) and D-Bus's (the accessibility bus asked
+# before the toolkit's bridge joins it); the toolkit's SVG module, with which the build tool
+# draws the large sizes of the Windows icon.
 build="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-       libfontconfig-dev libxcb1-dev qt6-svg-dev"
+       libfontconfig-dev libxcb1-dev libdbus-1-dev qt6-svg-dev"
 # The program draws its captions in faces that show Latin and Cyrillic.
 run="fonts-liberation2 fonts-dejavu-core"
 # A real X server with a window manager and its command-line client, the reference data the

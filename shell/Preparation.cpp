@@ -1,6 +1,7 @@
 #include "shell/Preparation.h"
 
 #include "platform/CpuClock.h"
+#include "shell/ErrorReport.h"
 #include "shell/ProgramWindow.h"
 #include "shell/WindowRegistry.h"
 #include "widgets/GraphicButton.h"
@@ -40,7 +41,9 @@ struct Entry
     QPointer<ProgramWindow> asking; // the window on screen that asked for it
     WindowId id = WindowId::Start; // the slot it is for
     Preparation::Step step;
-    ProgramWindow *window = nullptr; // owned here until the registry takes it
+    // Owned here until the registry takes it; once taken, the registry may destroy it at any
+    // time, and the entry must not hand out or draw a window that is gone.
+    QPointer<ProgramWindow> window;
     bool built = false;
     QList<QPointer<QWidget>> toDraw; // its controls, once it is built
     qsizetype placed = 0; // of them, how many have had their pending geometry events
@@ -60,6 +63,15 @@ bool s_shortOfCpu = false; // a slice has lost time to other programs
 
 QTimer *timer();
 
+// One step of the build; false once the window is complete.
+bool buildStep()
+{
+    ProgramWindow *window = s_entry.window;
+    const bool more = s_entry.step(window);
+    s_entry.window = window;
+    return more;
+}
+
 void built()
 {
     s_entry.built = true;
@@ -76,7 +88,7 @@ bool workLeft()
 void finishBuild()
 {
     while (!s_entry.built) {
-        if (!s_entry.step(s_entry.window))
+        if (!buildStep())
             built();
     }
 }
@@ -136,7 +148,7 @@ void drawOffScreen(QWidget *control)
 bool workOnce()
 {
     if (!s_entry.built) {
-        if (!s_entry.step(s_entry.window))
+        if (!buildStep())
             built();
         return true;
     }
@@ -169,44 +181,51 @@ void runSlice()
         timer()->stop();
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
-    const std::int64_t cpuStart = CpuClock::processNs();
-    // The part of the slice so far during which the process did not run.
-    const auto lost = [&] {
-        const std::int64_t cpu = cpuStart < 0 ? -1 : CpuClock::processNs();
-        return cpu < 0 ? 0 : clock.nsecsElapsed() - (cpu - cpuStart);
-    };
-    while (workOnce()) {
-        if (!s_entry.sparing && lost() > lostLimitNs) {
-            s_shortOfCpu = s_entry.sparing = true;
-            timer()->setInterval(restMs);
-            return;
+    // A slice is an event of its own, outside any click: an error in a step of the build ends
+    // the program with the report, as in a handler.
+    ErrorReport::run([] {
+        QElapsedTimer clock;
+        clock.start();
+        const std::int64_t cpuStart = CpuClock::processNs();
+        // The part of the slice so far during which the process did not run.
+        const auto lost = [&] {
+            const std::int64_t cpu = cpuStart < 0 ? -1 : CpuClock::processNs();
+            return cpu < 0 ? 0 : clock.nsecsElapsed() - (cpu - cpuStart);
+        };
+        while (workOnce()) {
+            if (!s_entry.sparing && lost() > lostLimitNs) {
+                s_shortOfCpu = s_entry.sparing = true;
+                timer()->setInterval(restMs);
+                return;
+            }
+            // Taken, the window's own first paint is due as soon as the window manager has
+            // mapped it, and must not wait for long.
+            const bool brief = s_entry.sparing || s_entry.taken || !s_entry.tried;
+            if (clock.nsecsElapsed() >= (brief ? shortSliceBudgetNs : sliceBudgetNs)) {
+                s_entry.tried = true;
+                return;
+            }
         }
-        // Taken, the window's own first paint is due as soon as the window manager has mapped
-        // it, and must not wait for long.
-        const bool brief = s_entry.sparing || s_entry.taken || !s_entry.tried;
-        if (clock.nsecsElapsed() >= (brief ? shortSliceBudgetNs : sliceBudgetNs)) {
-            s_entry.tried = true;
-            return;
-        }
-    }
-    // Complete: it waits, hidden, for the registry to take it.
-    timer()->stop();
+        // Complete: it waits, hidden, for the registry to take it.
+        timer()->stop();
+    });
 }
+
+// The timer belongs to the application object and goes with it; a later application object
+// gets a timer of its own.
+QPointer<QTimer> s_timer;
 
 QTimer *timer()
 {
-    static QTimer *slices = [] {
-        auto *t = new QTimer(QCoreApplication::instance());
-        t->setInterval(0);
+    if (!s_timer) {
+        s_timer = new QTimer(QCoreApplication::instance());
+        s_timer->setInterval(0);
         // The rests between short slices are a few milliseconds, which a coarse timer would
         // stretch.
-        t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, runSlice);
-        return t;
-    }();
-    return slices;
+        s_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(s_timer, &QTimer::timeout, runSlice);
+    }
+    return s_timer;
 }
 
 void clearEntry()
@@ -249,7 +268,7 @@ void Preparation::afterPaint(ProgramWindow *asking, WindowId next, Plan plan)
 
 ProgramWindow *Preparation::take(WindowId id)
 {
-    if (!s_entry.active || s_entry.id != id)
+    if (!s_entry.active || s_entry.id != id || s_entry.taken)
         return nullptr;
     ProgramWindow *window = s_entry.window;
     if (!window) {
@@ -310,5 +329,5 @@ bool Preparation::busy()
 
 const ProgramWindow *Preparation::pending()
 {
-    return s_entry.active && !s_entry.taken ? s_entry.window : nullptr;
+    return s_entry.active && !s_entry.taken ? s_entry.window.data() : nullptr;
 }

@@ -25,11 +25,17 @@ QList<Report> &reports()
     return list;
 }
 
+QList<int> &exitStatuses()
+{
+    static QList<int> list;
+    return list;
+}
+
 void install()
 {
-    WindowRegistry::setExitHandler([](int) {});
+    WindowRegistry::setExitHandler([](int status) { exitStatuses().append(status); });
     ErrorReport::setPresenter([](const QString &caption, const QString &text) {
-        reports().append({caption, text});
+        reports().append({caption, text, openWindows()});
     });
 }
 
@@ -38,6 +44,7 @@ void reset()
     WindowRegistry::reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     reports().clear();
+    exitStatuses().clear();
 }
 
 bool ended()
@@ -135,6 +142,12 @@ QByteArray missingForX11(std::initializer_list<const char *> tools)
             missing += QByteArray(missing.isEmpty() ? "" : ", ") + tool;
     }
     return missing.isEmpty() ? missing : "needs the tools " + missing;
+}
+
+void failWithEscapedError(const std::exception &error)
+{
+    const QByteArray message = QByteArrayLiteral("error escaped the test: ") + error.what();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
 }
 
 } // namespace TestSupport

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <exception>
 #include <initializer_list>
 
 class ElementWindow;
@@ -22,6 +23,8 @@ struct Report
 {
     QString caption;
     QString text;
+    // The program's windows on screen while the report was shown.
+    QStringList windowsShown;
 };
 
 // The reports shown since the last reset.
@@ -37,6 +40,8 @@ void reset();
 // Whether the program has ended, and with which status.
 bool ended();
 int endStatus();
+// The status of every end of the program since the last reset, in order.
+QList<int> &exitStatuses();
 
 // The visible top-level windows of the program, by objectName, sorted.
 QStringList openWindows();
@@ -71,6 +76,39 @@ ElementWindow *clickCell(int number);
 // and the named tools it drives the server with; empty when it has all.
 QByteArray missingForX11(std::initializer_list<const char *> tools);
 
+// Fails the test function (the row of its table) under way with an error that escaped it.
+void failWithEscapedError(const std::exception &error);
+
+// The test object as QtTest runs it: an error of the program that escapes a test function fails
+// that function's row, and the rows and functions after it still run. QtTest itself would let
+// it end the whole test program, hiding every result after it.
+template<class TestObject>
+class RowGuard : public TestObject
+{
+public:
+    // QtTest calls the test functions through the meta-object's static call, never through a
+    // virtual function: the guard's meta-object is the test object's with that call wrapped.
+    const QMetaObject *metaObject() const override
+    {
+        static const QMetaObject guarded = [] {
+            QMetaObject copy = TestObject::staticMetaObject;
+            copy.d.static_metacall = &call;
+            return copy;
+        }();
+        return &guarded;
+    }
+
+private:
+    static void call(QObject *object, QMetaObject::Call kind, int id, void **arguments)
+    {
+        try {
+            TestObject::staticMetaObject.d.static_metacall(object, kind, id, arguments);
+        } catch (const std::exception &error) {
+            failWithEscapedError(error);
+        }
+    }
+};
+
 } // namespace TestSupport
 
 // The set-up check of a test on a real X server, in its initTestCase().
@@ -85,7 +123,7 @@ QByteArray missingForX11(std::initializer_list<const char *> tools);
     { \
         ChemApplication app(argc, argv); \
         TestSupport::install(); \
-        TestObject tc; \
+        TestSupport::RowGuard<TestObject> tc; \
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     }

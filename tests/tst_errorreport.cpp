@@ -8,10 +8,15 @@
 #include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/Module.h"
+#include "shell/Preparation.h"
+#include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -193,6 +198,8 @@ private slots:
     void faultEndsTheProgram_data();
     void faultEndsTheProgram();
     void handlerWithoutFaultGoesOn();
+    void memoryOutsideAHandler_data();
+    void memoryOutsideAHandler();
     void realProcess_data();
     void realProcess();
     void allocationBeyondTheReserve_data();
@@ -247,6 +254,8 @@ void ErrorReportTest::faultEndsTheProgram()
     const TestSupport::Report report = TestSupport::reports().first();
     QVERIFY2(hasCyrillic(report.caption), qPrintable(report.caption));
     QVERIFY2(hasCyrillic(report.text), qPrintable(report.text));
+    // Nothing but the report takes input while it is shown.
+    QCOMPARE(report.windowsShown, QStringList());
     for (const QString &word : naming)
         QVERIFY2(report.text.contains(word, Qt::CaseInsensitive),
                  qPrintable(word + QLatin1String(" not in: ") + report.text));
@@ -277,6 +286,121 @@ void ErrorReportTest::handlerWithoutFaultGoesOn()
     QVERIFY(TestSupport::reports().isEmpty());
     QVERIFY(!TestSupport::ended());
     QCOMPARE(TestSupport::openWindows(), QStringList{"start"});
+}
+
+namespace {
+
+// Lets memory run out once while the watched object handles the first event of one type, as
+// a paint or a key press that needs more memory than there is does.
+class FailDuring : public QObject
+{
+public:
+    explicit FailDuring(QEvent::Type type)
+        : m_type(type)
+    { }
+
+    bool failed = false;
+    // What follows at once, while the event is being handled.
+    std::function<void()> then;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type && !m_done) {
+            m_done = true;
+            MemoryGuard::install();
+            failed = MemoryGuard::allocationFailed();
+            if (then)
+                then();
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    bool m_done = false;
+};
+
+// How many reports had been shown when the watched object got its first press of a button.
+class PressSeen : public QObject
+{
+public:
+    int reportsBefore = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && reportsBefore < 0)
+            reportsBefore = int(TestSupport::reports().size());
+        return false;
+    }
+};
+
+} // namespace
+
+void ErrorReportTest::memoryOutsideAHandler_data()
+{
+    QTest::addColumn<int>("event");
+
+    QTest::newRow("a paint") << int(QEvent::Paint);
+    QTest::newRow("a key press") << int(QEvent::KeyPress);
+}
+
+void ErrorReportTest::memoryOutsideAHandler()
+{
+    // Memory that runs out in an event that is no click handler is reported as soon as the
+    // event loop's event is over, before the pupil's next click is handled.
+    QFETCH(int, event);
+
+    StartWindow *start = WindowRegistry::show<StartWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(start));
+    // The work done ahead is over: its slices, events of their own, would report it too.
+    QTRY_VERIFY(!Preparation::busy());
+    QWidget *focused = start->focusWidget();
+    QVERIFY(focused);
+    auto *help = TestSupport::control<QAbstractButton>(start, "Комманда3");
+    QVERIFY(help);
+    FailDuring failing{QEvent::Type(event)};
+    start->installEventFilter(&failing);
+    focused->installEventFilter(&failing);
+    PressSeen press;
+    help->installEventFilter(&press);
+
+    // The pupil's next click, waiting behind the event.
+    failing.then = [help] {
+        const QPointF at = QRectF(help->rect()).center();
+        QCoreApplication::postEvent(help,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at,
+                                                    help->mapToGlobal(at), Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(help,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at,
+                                                    help->mapToGlobal(at), Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+    };
+    if (event == QEvent::Paint)
+        start->update();
+    else
+        QCoreApplication::postEvent(
+                focused,
+                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    // The program's own event loop, inside which the report waits for the outermost event.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (TestSupport::ended())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    QVERIFY(failing.failed);
+    QVERIFY(TestSupport::ended());
+    QCOMPARE(TestSupport::endStatus(), ProgramError::exitStatus);
+    QCOMPARE(TestSupport::reports().size(), 1);
+    QVERIFY(TestSupport::reports().first().text.contains(QStringLiteral("памяти")));
+    QCOMPARE(press.reportsBefore, 1);
 }
 
 void ErrorReportTest::realProcess_data()

@@ -7,16 +7,19 @@
 #include "shell/StartWindow.h"
 #include "widgets/FontBook.h"
 #include "widgets/GraphicButton.h"
+#include "widgets/TextFit.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace {
@@ -100,6 +103,8 @@ private slots:
     void geometryAtTheScale();
     void captionsFit_data();
     void captionsFit();
+    void tooLowForTheFont_data();
+    void tooLowForTheFont();
 };
 
 void FontsTest::init()
@@ -338,6 +343,53 @@ void FontsTest::engineSettingsAsFromEveryFace()
     for (const auto &[file, index] : faces)
         QVERIFY2(FontMatch::agreesWithFullMatch(file, index, pixelSize),
                  qPrintable(QStringLiteral("%1, face %2").arg(file).arg(index)));
+}
+
+void FontsTest::tooLowForTheFont_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("height"); // of the control, in logical pixels
+
+    // A short text in a wide control, too low for the font: only the height makes it smaller.
+    QTest::newRow("line edit") << "line edit" << 14;
+    QTest::newRow("text box") << "text box" << 18;
+    QTest::newRow("button caption") << "caption" << 12;
+}
+
+void FontsTest::tooLowForTheFont()
+{
+    QFETCH(QString, control);
+    QFETCH(int, height);
+
+    QFont design = QApplication::font();
+    design.setPointSizeF(20);
+    const QString text = QStringLiteral("Fe");
+    QFont fitted;
+    qreal room = 0; // the height the text has
+    qreal needed = 0; // the height it takes in the fitted font
+    if (control == QLatin1String("line edit")) {
+        QLineEdit edit;
+        edit.resize(300, height);
+        fitted = TextFit::forLineEdit(edit, design, text);
+        room = TextFit::lineEditTextArea(edit).height();
+        needed = QFontMetrics(fitted, &edit).height();
+    } else if (control == QLatin1String("text box")) {
+        QPlainTextEdit box;
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box.resize(300, height);
+        fitted = TextFit::forPlainTextLine(box, design, text);
+        room = box.contentsRect().height() - 2 * box.document()->documentMargin();
+        needed = QFontMetricsF(fitted, &box).lineSpacing();
+    } else {
+        QWidget device;
+        const QRect area(0, 0, 300, height);
+        fitted = TextFit::forRect(design, text, area, Qt::AlignCenter, &device);
+        room = height + 0.5;
+        needed = QFontMetricsF(fitted, &device).height();
+    }
+    QVERIFY2(fitted.pointSizeF() < design.pointSizeF(), qPrintable(fitted.toString()));
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(room)));
 }
 
 CHEMREF_TEST_MAIN(FontsTest)

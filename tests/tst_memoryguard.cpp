@@ -11,10 +11,12 @@
 #include <functional>
 #include <malloc.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 int s_failures = 0;
+std::vector<void *> s_kept;
 
 // Fails the next s_failures allocations.
 bool failNext()
@@ -37,6 +39,7 @@ class MemoryGuardTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -52,6 +55,13 @@ void MemoryGuardTest::initTestCase()
     QSKIP("a sanitizer's allocator stands in for the guarded one");
 #endif
     MemoryGuard::setFailureHook(failNext);
+}
+
+void MemoryGuardTest::cleanupTestCase()
+{
+    for (void *block : s_kept)
+        std::free(block);
+    s_kept.clear();
 }
 
 void MemoryGuardTest::init()
@@ -77,12 +87,21 @@ void MemoryGuardTest::failedAllocationIsRetried_data()
     QTest::newRow("calloc") << Allocate([] { return std::calloc(10, 10); }) << 1;
     QTest::newRow("realloc") << Allocate([] { return std::realloc(nullptr, 100); }) << 1;
     QTest::newRow("reallocarray") << Allocate([] { return ::reallocarray(nullptr, 10, 10); }) << 1;
-    QTest::newRow("posix_memalign") << Allocate([] {
+    // Alignments of a page and more, which a plain allocation of a small block meets only by
+    // a rare chance: an aligned entry point that handed out plain memory would show.
+    QTest::newRow("posix_memalign, a page") << Allocate([page] {
         void *block = nullptr;
-        return ::posix_memalign(&block, 64, 100) == 0 ? block : nullptr;
-    }) << 64;
-    QTest::newRow("aligned_alloc") << Allocate([] { return std::aligned_alloc(256, 512); }) << 256;
-    QTest::newRow("memalign") << Allocate([] { return ::memalign(128, 100); }) << 128;
+        return ::posix_memalign(&block, std::size_t(page), 100) == 0 ? block : nullptr;
+    }) << int(page);
+    QTest::newRow("posix_memalign, 16 pages") << Allocate([page] {
+        void *block = nullptr;
+        return ::posix_memalign(&block, std::size_t(16 * page), 100) == 0 ? block : nullptr;
+    }) << int(16 * page);
+    QTest::newRow("aligned_alloc, 4 pages") << Allocate([page] {
+        return std::aligned_alloc(std::size_t(4 * page), std::size_t(4 * page));
+    }) << int(4 * page);
+    QTest::newRow("memalign, 8 pages")
+            << Allocate([page] { return ::memalign(std::size_t(8 * page), 100); }) << int(8 * page);
     QTest::newRow("valloc") << Allocate([] { return ::valloc(100); }) << int(page);
     QTest::newRow("pvalloc") << Allocate([] { return ::pvalloc(100); }) << int(page);
 }
@@ -97,7 +116,9 @@ void MemoryGuardTest::failedAllocationIsRetried()
     const bool failed = s_failures == 0;
     QVERIFY(block);
     QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % std::uintptr_t(alignment), 0u);
-    std::free(block);
+    // Kept until the end: the allocator would hand a freed aligned block out again, to a plain
+    // allocation of the next case as well.
+    s_kept.push_back(block);
     QVERIFY2(failed, "the guard was not asked before this allocation");
     QVERIFY(MemoryGuard::takeRanOut());
 }

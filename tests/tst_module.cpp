@@ -133,6 +133,13 @@ void ModuleTest::numberErrors_data()
             << Step([] { Module::toDouble(QStringLiteral("abc")); }) << mismatch;
     QTest::newRow("toDouble with a decimal comma")
             << Step([] { Module::toDouble(QStringLiteral("1,5")); }) << mismatch;
+    // The toolkit reads these words as numbers that no variable of the program can hold.
+    QTest::newRow("toDouble of inf")
+            << Step([] { Module::toDouble(QStringLiteral("inf")); }) << overflow;
+    QTest::newRow("toDouble of -inf")
+            << Step([] { Module::toDouble(QStringLiteral(" -inf")); }) << overflow;
+    QTest::newRow("toDouble of nan")
+            << Step([] { Module::toDouble(QStringLiteral("nan")); }) << overflow;
     QTest::newRow("toInt16 of 32767.5") << Step([] { Module::toInt16(32767.5); }) << overflow;
     QTest::newRow("toInt16 of -32769") << Step([] { Module::toInt16(-32769.0); }) << overflow;
     QTest::newRow("toInt16 of infinity")

@@ -3,10 +3,12 @@
 // shows them. The program ends without them, they go when the window that asked for them goes,
 // and the window a click shows is the window its design makes, whenever the click comes.
 #include "TestSupport.h"
+#include "core/ProgramError.h"
 #include "reference/CellEditor.h"
 #include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
+#include "shell/HelpWindow.h"
 #include "shell/Preparation.h"
 #include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
@@ -125,6 +127,7 @@ private slots:
     void tableShownIsTheDesign();
     void tableOpenedAgainIsNew();
     void tableTakenEarlyClosesAtOnce();
+    void errorInAStepEndsWithTheReport();
     void cardBuiltAheadIsFilled();
     void workAheadGoesWithItsWindow_data();
     void workAheadGoesWithItsWindow();
@@ -225,10 +228,13 @@ void PreparationTest::tableShownIsTheDesign()
     if (ahead) // what was built ahead is what the pupil gets, finished if need be
         QCOMPARE(static_cast<const ProgramWindow *>(table), ahead.data());
     QCOMPARE(table->geometry(), QRect(4, 30, 760, 440));
+    // Complete when the click returns, before any further turn of the event loop could add what
+    // was missing.
+    {
+        TablicaWindow fromDesign;
+        QCOMPARE(designOf(table), designOf(&fromDesign));
+    }
     QTRY_COMPARE(TestSupport::focusedControl(table), table->cell(1));
-
-    TablicaWindow fromDesign;
-    QCOMPARE(designOf(table), designOf(&fromDesign));
 }
 
 void PreparationTest::tableOpenedAgainIsNew()
@@ -268,6 +274,50 @@ void PreparationTest::tableTakenEarlyClosesAtOnce()
     QCOMPARE(TestSupport::existingWindows(), QStringList{"start"});
     QTRY_VERIFY(table.isNull());
     QCOMPARE(windowObjects(false), QStringList{"start"});
+
+    // The window it gave away is forgotten: the welcome window shown again builds a new table
+    // ahead, and the next click shows that one.
+    start = WindowRegistry::find<StartWindow>();
+    QVERIFY(start && QTest::qWaitForWindowExposed(start) && reach(Progress::Done));
+    const QPointer<const ProgramWindow> ahead = Preparation::pending();
+    QVERIFY(ahead);
+    TestSupport::click(TestSupport::control<QAbstractButton>(start, "Комманда1"));
+    QCOMPARE(static_cast<const ProgramWindow *>(WindowRegistry::find<TablicaWindow>()),
+             ahead.data());
+}
+
+namespace {
+
+// A build whose second step fails as the program's logic fails.
+Preparation::Step failingBuild()
+{
+    return [](ProgramWindow *&window) -> bool {
+        if (!window) {
+            window = new TablicaWindow(Preparation::InSteps{});
+            return true;
+        }
+        throw ProgramError(ProgramError::Kind::SubscriptOutOfRange, QStringLiteral("шаг"));
+    };
+}
+
+} // namespace
+
+void PreparationTest::errorInAStepEndsWithTheReport()
+{
+    // The slices run outside any click handler; an error there ends the program with the
+    // report, as everywhere else, and leaves no half-built window behind.
+    auto *help = WindowRegistry::show<HelpWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY(!Preparation::busy());
+    Preparation::afterPaint(help, WindowId::Tablica, failingBuild);
+    QTRY_VERIFY(TestSupport::ended());
+    QCOMPARE(TestSupport::endStatus(), ProgramError::exitStatus);
+    QCOMPARE(TestSupport::reports().size(), 1);
+    QVERIFY(TestSupport::reports().first().text.contains(QStringLiteral("шаг")));
+    QVERIFY(!Preparation::busy());
+    QVERIFY(!Preparation::pending());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windowObjects(), QStringList());
 }
 
 void PreparationTest::cardBuiltAheadIsFilled()

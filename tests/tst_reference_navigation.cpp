@@ -28,6 +28,7 @@ private slots:
 private:
     // One step of a row: "Window.control" clicks a control of a shown window,
     // "Window.control types text" types into it, "Window close box" closes it from its frame,
+    // "Window minimise" minimises it,
     // "show Window" opens a window that no click of the reference opens.
     void run(const QString &step);
 };
@@ -48,6 +49,11 @@ void ReferenceNavigationTest::run(const QString &step)
     if (action == QLatin1String("close box")) {
         // What the close box delivers: a close event, through the application.
         window->close();
+        return;
+    }
+    if (action == QLatin1String("minimise")) {
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
         return;
     }
     QWidget *control = TestSupport::control(window, target.section(u'.', 1));
@@ -90,6 +96,15 @@ void ReferenceNavigationTest::navigation_data()
             << "FeZz" << 1;
     QTest::newRow("card close box, table stays as it was")
             << QStringList{reference, "Tablica.q26 types Zz", "Tablica.q26", "Element close box"}
+            << tableOnly << false << ""
+            << "FeZz" << 1;
+    QTest::newRow("cell click brings the minimised card back, refilled")
+            << QStringList{reference, "Tablica.q26", "Element minimise", "Tablica.q8"} << both
+            << false << "8"
+            << "Fe" << 1;
+    QTest::newRow("card Выход brings the minimised table back")
+            << QStringList{reference, "Tablica.q26 types Zz", "Tablica.q26", "Tablica minimise",
+                           "Element.Комманда1"}
             << tableOnly << false << ""
             << "FeZz" << 1;
     QTest::newRow("table close box with card, card stays")
@@ -175,6 +190,9 @@ void ReferenceNavigationTest::navigation()
     QCOMPARE(TestSupport::openWindows(), open);
     // Between events no window is hidden: what exists is what is on screen.
     QCOMPARE(TestSupport::existingWindows(), open);
+    // A window the program brings up is on screen, not left minimised.
+    for (const QString &name : open)
+        QVERIFY2(!TestSupport::windowNamed(name)->isMinimized(), qPrintable(name));
     QCOMPARE(TestSupport::ended(), ended);
     if (ended)
         QCOMPARE(TestSupport::endStatus(), 0);

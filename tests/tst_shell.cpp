@@ -4,14 +4,21 @@
 #include "quiz/MenuWindow.h"
 #include "quiz/ResultWindow.h"
 #include "quiz/TestWindow.h"
+#include "reference/ElementCell.h"
 #include "reference/ElementWindow.h"
 #include "reference/TablicaWindow.h"
+#include "shell/ErrorReport.h"
 #include "shell/HelpWindow.h"
 #include "shell/ProgramWindow.h"
 #include "shell/StartWindow.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -24,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 using Step = std::function<void()>;
 Q_DECLARE_METATYPE(Step)
@@ -151,6 +159,10 @@ private slots:
     void tooltipsAndPointers();
     void helpText();
     void helpBox();
+    void designUnitsToPixels_data();
+    void designUnitsToPixels();
+    void fullBoxTakesNoMore_data();
+    void fullBoxTakesNoMore();
     void captionsAndIcons_data();
     void captionsAndIcons();
 };
@@ -267,6 +279,19 @@ void ShellTest::endOfProgram_data()
     QTest::newRow("the program closes the last, hidden, window")
             << Step([] { WindowRegistry::window<HelpWindow>(); })
             << Step([] { WindowRegistry::close<HelpWindow>(); }) << true;
+    // The program ends once: whatever comes after its end ends nothing again.
+    QTest::newRow("an error report after the end") << startShown << Step([] {
+        WindowRegistry::close<StartWindow>();
+        WindowRegistry::checkEnd();
+        ErrorReport::run([] { throw std::runtime_error("after the end"); });
+    }) << true;
+    QTest::newRow("the last window closed from its frame and by the program in one event")
+            << startShown << Step([] {
+                   frameClose(WindowRegistry::find<StartWindow>());
+                   WindowRegistry::close<StartWindow>();
+                   WindowRegistry::endProgram(0);
+               })
+            << true;
     QTest::newRow("no check before any window exists") << nothing << nothing << false;
     QTest::newRow("closing absent windows before any exists") << nothing << Step([] {
         WindowRegistry::close<StartWindow>();
@@ -288,6 +313,7 @@ void ShellTest::endOfProgram()
     QEvent nudge(QEvent::User);
     QCoreApplication::sendEvent(qApp, &nudge);
     QCOMPARE(TestSupport::ended(), ended);
+    QCOMPARE(TestSupport::exitStatuses(), ended ? QList<int>{0} : QList<int>());
     if (ended) {
         QCOMPARE(TestSupport::endStatus(), 0);
         QVERIFY(WindowRegistry::isEmpty());
@@ -585,6 +611,173 @@ void ShellTest::helpBox()
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, QStringLiteral("more"));
     QVERIFY(box->toPlainText().endsWith(QStringLiteral("закончена!\nmore")));
+}
+
+void ShellTest::designUnitsToPixels_data()
+{
+    QTest::addColumn<QRect>("twips"); // left, top, width and height as a design gives them
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("whole pixels") << QRect(3495, 3090, 4680, 3015) << QRect(233, 206, 312, 201);
+    // The edges are rounded, not the sizes: a place that a size of its own would round away,
+    // or round up.
+    QTest::newRow("edges either side of a pixel's half") << QRect(7, 7, 7, 7) << QRect(0, 0, 1, 1);
+    QTest::newRow("both edges past a pixel's half") << QRect(8, 8, 14, 14) << QRect(1, 1, 0, 0);
+    QTest::newRow("a narrow place after whole pixels") << QRect(15, 22, 7, 15) << QRect(1, 1, 0, 1);
+}
+
+void ShellTest::designUnitsToPixels()
+{
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
+    QCOMPARE(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
+}
+
+namespace {
+
+enum class Input { Paste, Key, Return, InputMethod };
+
+// A text box of the program, on screen: a window's multi-line box, or a table cell's line edit.
+QWidget *openTextBox(const QString &where)
+{
+    if (where == QLatin1String("Tablica/q8")) {
+        TablicaWindow *table = WindowRegistry::show<TablicaWindow>();
+        return table->cell(8)->lineEdit();
+    }
+    ProgramWindow *window = where == QLatin1String("Element/inf")
+            ? static_cast<ProgramWindow *>(WindowRegistry::show<ElementWindow>())
+            : WindowRegistry::show<HelpWindow>();
+    return TestSupport::control(window, where.section(u'/', 1));
+}
+
+QString textIn(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
+}
+
+// Fills the box with a letter up to its limit less room, the caret at the end and the last
+// selected letters selected.
+void fill(QWidget *box, int length, int selected)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        line->setText(QString(length, u'a'));
+        line->setSelection(length, -selected);
+        return;
+    }
+    auto *edit = qobject_cast<QPlainTextEdit *>(box);
+    edit->setPlainText(QString(length, u'a'));
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, selected);
+    edit->setTextCursor(cursor);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+void ShellTest::fullBoxTakesNoMore_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("room"); // characters left below the limit
+    QTest::addColumn<int>("selected"); // letters selected at the end
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inserted"); // what ends the box afterwards
+
+    const QString help = QStringLiteral("Help/Текст1");
+    const QString card = QStringLiteral("Element/inf");
+    const QString cell = QStringLiteral("Tablica/q8");
+    const QString pair = QStringLiteral("\U0001F600"); // one character, two UTF-16 units
+    const QString none;
+
+    QTest::newRow("help text, paste into a full box")
+            << help << 0 << 0 << Input::Paste << "жжж" << none;
+    QTest::newRow("help text, paste over a selection of a full box")
+            << help << 0 << 2 << Input::Paste << "жжжж"
+            << "жж";
+    QTest::newRow("help text, paste that would split a character pair")
+            << help << 4 << 0 << Input::Paste << "ж" + pair + pair << "ж" + pair;
+    QTest::newRow("help text, paste with room for half a pair")
+            << help << 2 << 0 << Input::Paste << "ж" + pair << "ж";
+    QTest::newRow("help text, typed key into a full box")
+            << help << 0 << 0 << Input::Key << "ж" << none;
+    QTest::newRow("help text, typed key with room for it") << help << 1 << 0 << Input::Key << "ж"
+                                                           << "ж";
+    QTest::newRow("help text, typed key over a selection of a full box")
+            << help << 0 << 1 << Input::Key << "ж"
+            << "ж";
+    QTest::newRow("help text, typed character pair with room for half")
+            << help << 1 << 0 << Input::Key << pair << none;
+    QTest::newRow("help text, Return into a full box")
+            << help << 0 << 0 << Input::Return << "\r" << none;
+    QTest::newRow("help text, input method text into a full box")
+            << help << 0 << 0 << Input::InputMethod << "жжж" << none;
+    QTest::newRow("help text, input method text cut to the room")
+            << help << 2 << 0 << Input::InputMethod << "жжж"
+            << "жж";
+    QTest::newRow("help text, input method text with room for half a pair")
+            << help << 2 << 0 << Input::InputMethod << "ж" + pair << "ж";
+    QTest::newRow("card description, typed key into a full box")
+            << card << 0 << 0 << Input::Key << "ж" << none;
+    QTest::newRow("card description, input method text into a full box")
+            << card << 0 << 0 << Input::InputMethod << "ж" << none;
+    QTest::newRow("table cell, typed key into a full box")
+            << cell << 0 << 0 << Input::Key << "ж" << none;
+    QTest::newRow("table cell, input method text into a full box")
+            << cell << 0 << 0 << Input::InputMethod << "ж" << none;
+    QTest::newRow("table cell, paste over a selection of a full box")
+            << cell << 0 << 2 << Input::Paste << "жжжж"
+            << "жж";
+}
+
+void ShellTest::fullBoxTakesNoMore()
+{
+    QFETCH(QString, box);
+    QFETCH(int, room);
+    QFETCH(int, selected);
+    QFETCH(Input, input);
+    QFETCH(QString, text);
+    QFETCH(QString, inserted);
+
+    // As many characters as a line edit holds.
+    constexpr int most = 32767;
+    QWidget *target = openTextBox(box);
+    QVERIFY(target);
+    QVERIFY(QTest::qWaitForWindowExposed(target->window()));
+    target->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    fill(target, most - room, selected);
+
+    switch (input) {
+    case Input::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Input::Key:
+    case Input::Return: {
+        // One key whose text may be a character pair, which QTest would type as two keys.
+        const int key = input == Input::Return ? Qt::Key_Return : Qt::Key_A;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        break;
+    }
+    case Input::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
+        break;
+    }
+    }
+    const QString after = textIn(target);
+    QVERIFY2(after.size() <= most, qPrintable(QString::number(after.size())));
+    QCOMPARE(after.size(), most - room - selected + inserted.size());
+    QCOMPARE(after.right(inserted.size() + 1), QString(u'a' + inserted));
+    QVERIFY(!TestSupport::ended());
 }
 
 void ShellTest::captionsAndIcons_data()

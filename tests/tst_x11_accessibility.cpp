@@ -180,8 +180,7 @@ private:
 
 void X11AccessibilityTest::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform with a window manager (run under xvfb-run)");
+    CHEMREF_VERIFY_X11();
     // The accessibility bus of the test's own session, which the bridge joins as it appears.
     const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
     QVERIFY2(QFile::exists(launcher), "at-spi2-core is not installed");

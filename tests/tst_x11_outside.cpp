@@ -12,40 +12,14 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QString runTool(const QString &tool, const QStringList &arguments,
-                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
+using X11Input::windowOf;
 using X11Input::xdotool;
-
-// The visible window of the program with that title, or 0.
-qulonglong windowOf(const QProcess &program, const QString &title)
-{
-    const QStringList ids = runTool(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--pid"), QString::number(program.processId())})
-                                    .split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}) == title)
-            return id.toULongLong();
-    }
-    return 0;
-}
 
 // Clicks at a place given in twips inside a window's client area.
 bool clickAt(qulonglong window, int left, int top)
@@ -91,6 +65,8 @@ private slots:
     void noThreadToBeHad();
     void titlesInEveryLocale_data();
     void titlesInEveryLocale();
+    void displayLost_data();
+    void displayLost();
 
 private:
     QProcessEnvironment environment() const;
@@ -225,11 +201,70 @@ void X11OutsideTest::titlesInEveryLocale()
     QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
     utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const char *property : {"WM_NAME", "_NET_WM_NAME"}) {
-        const QString shown
-                = runTool(QStringLiteral("xprop"),
-                          {QStringLiteral("-id"), id, QString::fromLatin1(property)}, utf8);
+        const QString shown = X11Input::output(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), id, QString::fromLatin1(property)},
+                utf8);
         QVERIFY2(shown.endsWith(QStringLiteral(" = \"%1\"").arg(welcome)), qPrintable(shown));
     }
+}
+
+void X11OutsideTest::displayLost_data()
+{
+    QTest::addColumn<bool>("serverEnds"); // else the connection is killed by another program
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("encoding"); // of the line on standard error
+
+    QTest::newRow("connection killed, UTF-8") << false << "C.UTF-8" << QByteArray("UTF-8");
+    QTest::newRow("connection killed, KOI8-R") << false << "ru_RU.KOI8-R" << QByteArray("KOI8-R");
+    QTest::newRow("X server ends, UTF-8") << true << "C.UTF-8" << QByteArray("UTF-8");
+}
+
+void X11OutsideTest::displayLost()
+{
+    QFETCH(bool, serverEnds);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, encoding);
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    // An X server of the case's own, which can end under the program.
+    QProcess server;
+    if (serverEnds) {
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("800x600x24")});
+        QVERIFY2(server.waitForStarted(), qPrintable(server.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        env.insert(QStringLiteral("DISPLAY"), u':' + number);
+        env.remove(QStringLiteral("XAUTHORITY"));
+    }
+    QVERIFY(start(env));
+    const QString welcome = QStringLiteral("Добро пожаловать!");
+    const bool shown
+            = QTest::qWaitFor([&] { return windowOf(m_program, welcome, env) != 0; }, 20000);
+    QVERIFY2(shown,
+             qPrintable(QStringLiteral("no window on %1; the program said: %2")
+                                .arg(env.value(QStringLiteral("DISPLAY")),
+                                     QString::fromLocal8Bit(m_program.readAllStandardError()))));
+    if (serverEnds) {
+        server.terminate();
+        QVERIFY(server.waitForFinished(10000));
+    } else {
+        QVERIFY(xdotool(
+                {QStringLiteral("windowkill"), QString::number(windowOf(m_program, welcome))}));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_program.state() == QProcess::NotRunning, 10000);
+    const QByteArray bytes = m_program.readAllStandardError();
+    QStringDecoder decode(encoding.constData());
+    const QString err = decode(bytes);
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), NoDisplayGuard::status);
+    const QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(err));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("chemref: потеряно соединение с дисплеем")),
+             qPrintable(err));
 }
 
 CHEMREF_TEST_MAIN(X11OutsideTest)

@@ -9,7 +9,9 @@
 //   in every locale;
 // - the toolkit's start creates no folder, and the fonts are read without a cache being written;
 // - a thread that the toolkit cannot create ends the program with one line and the status of a
-//   start that could not be made, where the toolkit would wait for the thread without end.
+//   start that could not be made, where the toolkit would wait for the thread without end;
+// - a display that is lost while the program runs ends it with the program's own line and the
+//   same status, where the toolkit would say it in English.
 // How much of this a system needs, and how it is done, depends on the operating system: one
 // source file per system.
 class ProcessSetup

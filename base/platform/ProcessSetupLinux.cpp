@@ -149,6 +149,14 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
                 "запустите её снова\n");
         ::_exit(NoDisplayGuard::status);
     }
+    // The X server has gone, or closed the program's connection (another program killed it as
+    // a client): the toolkit says so in English and exits. The program says it in its own words
+    // and ends with the status of a missing display; nothing can be shown any more.
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        ErrorOutput::write("chemref: потеряно соединение с дисплеем (X-сервер завершился или "
+                           "закрыл соединение); программа закрыта\n");
+        ::_exit(NoDisplayGuard::status);
+    }
     // Its words on the runtime folder that was kept from it.
     if (s_foldersMoved && message.startsWith(QLatin1String("QStandardPaths: ")))
         return;

@@ -3,12 +3,13 @@
 class QObject;
 
 // The toolkit's bridge to screen readers. Where it must be told to stay ready for a screen
-// reader that starts after the program, and what a screen reader needs to hear a change of the
-// control in focus, depends on the operating system and its bridge: one source file per system.
+// reader that starts after the program, kept from waiting for an accessibility bus that does
+// not answer, and what a screen reader needs to hear a change of the control in focus, depends
+// on the operating system and its bridge: one source file per system.
 class ScreenReaderBridge
 {
 public:
-    // Before the application object is made.
+    // Before the application object is made. Takes at most probeBoundMs.
     static void prepare();
 
     // Before the control in focus gets a new description that the screen reader must speak:
@@ -17,4 +18,7 @@ public:
     // returned, and the caller then tells its focus again. False where nothing is needed or no
     // assistive technology listens.
     static bool renewFocusedObject(QObject *control);
+
+    // How long the start waits at most for the accessibility bus to answer.
+    static constexpr int probeBoundMs = 500;
 };
