@@ -15,12 +15,14 @@ run="fonts-liberation2 fonts-dejavu-core"
 # descriptions are checked against, the model-based test library, the system-call trace, the
 # memory checker, the locale sources that a KOI8-R locale is made from and fontconfig's tools
 # (the start in other locales, a face of the user's own), the package checks, the screen
-# reader's bus and binding, the screen reader itself with the PulseAudio client library that
-# every desktop with sound has (speech-dispatcher chooses its output by it), and the further
+# reader's bus and binding, the screen reader itself with the voice and the PulseAudio client
+# library that every desktop with sound has (speech-dispatcher chooses its output by it, and
+# without a voice it speaks nothing at all, which would hide a stalled output), and the further
 # faces that the fit of every text is tested in (tst_fontsets).
 test="xvfb xauth openbox x11-utils xdotool wmctrl dbus bodr librapidcheck-dev strace valgrind binutils
       locales fontconfig
       file desktop-file-utils appstream lintian dpkg-dev at-spi2-core python3-pyatspi orca libpulse0
+      speech-dispatcher-espeak-ng
       fonts-noto-core fonts-freefont-ttf"
 # The benchmarks: the X server and window manager, the X11 watcher's extensions (damage for
 # "first painted", XTest for the click), the session bus that every desktop has, the instruction
