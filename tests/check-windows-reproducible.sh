@@ -23,6 +23,12 @@ mkdir -p "$work/another/place"
 epoch=$(cat "$first/source-date-epoch" 2>/dev/null) || fail "the first build has no source-date-epoch"
 [ "$epoch" = "$(git -C "$src" log -1 --format=%ct 2>/dev/null)" ] ||
   echo "note: the first build was made before the last commit (dated $epoch)"
+# The toolkit the first build was made with, from its cache: the test's session has a home of
+# its own, whose empty cache would have the second build make the toolkit again.
+toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$first/CMakeCache.txt")
+case $toolchain in
+  */qt-windows/*) CHEMREF_CACHE=${toolchain%%/qt-windows/*}; export CHEMREF_CACHE ;;
+esac
 start=$(date +%s)
 (cd "$work/another/place" && umask 077 &&
    SOURCE_DATE_EPOCH=$epoch scripts/build-windows.sh --build-dir "$work/build") \
