@@ -35,15 +35,21 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 compiler="$(dpkg-query -W -f='${Package} ${Version}' g++-mingw-w64-x86-64-posix)"
 # Left out: modules and formats the program does not use; OpenGL, and with it dynamic OpenGL,
 # which Qt 6.4's windows plugin otherwise still asks for; tablet events, whose source Debian's
-# tarball does not carry. direct2d stays on.
+# tarball does not carry; the MIME database, which the program never asks and whose packed copy
+# would carry the time it was packed. direct2d stays on.
 # Works around Qt 6.4: it does not link with -DFEATURE_direct2d=OFF; try it after an upgrade.
 qt_options="-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DFEATURE_static_runtime=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF
-  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_testlib=ON"
-key=$(printf '%s\n' "$qt_version" "$qt_options" "$compiler" | cat - cmake/MinGW-w64.cmake |
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_testlib=ON -DFEATURE_mimetype_database=OFF"
+# The toolkit is built to be the same bytes wherever its cache is: it names its installed place
+# as the fixed $qt_prefix and its sources by a fixed folder, not by the cache's path, which
+# differs from one home to the next (see build_qt).
+qt_prefix=/chemref-qt-windows
+qt_paths="prefix $qt_prefix; sources mapped to /qt-src"
+key=$(printf '%s\n' "$qt_version" "$qt_options" "$compiler" "$qt_paths" | cat - cmake/MinGW-w64.cmake |
       sha256sum | cut -c1-16)
 cache=${CHEMREF_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/chemref}
 qt=$cache/qt-windows/$(echo "$qt_version" | tr -c 'A-Za-z0-9.\n' '_')-$key
@@ -130,12 +136,18 @@ build_qt() {
   # shellcheck disable=SC2086 # the options are words
   cmake -S "$src" -B "$qt.part/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_INSTALL_PREFIX="$qt" $qt_options >"$qt.part/configure.log" 2>&1 ||
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$src=/qt-src" \
+        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src=/qt-src" \
+        $qt_options >"$qt.part/configure.log" 2>&1 ||
     { tail -n 60 "$qt.part/configure.log" >&2; exit 1; }
   cmake --build "$qt.part/build" -j "$jobs" >"$qt.part/build.log" 2>&1 ||
     { tail -n 60 "$qt.part/build.log" >&2; exit 1; }
   rm -rf "$qt"
-  cmake --install "$qt.part/build" >/dev/null
+  # Installed under a stage, then moved into the cache: the toolkit's CMake files find their
+  # place from where they are, and what the program links holds only $qt_prefix.
+  DESTDIR="$qt.part/stage" cmake --install "$qt.part/build" >/dev/null
+  mv "$qt.part/stage$qt_prefix" "$qt"
   # The licence texts go into the portable zip.
   mkdir -p "$qt/licenses"
   for text in "$src"/LICENSES/*.txt; do
@@ -164,6 +176,12 @@ export TZ=UTC
 
 # The program. The test programs, when asked for, run under Wine through CTest.
 [ "$jobs" -le 4 ] || jobs=4
+# A build folder configured with another toolkit (an older one of the cache) would keep finding
+# that toolkit's packages: it is configured anew.
+if grep -q '^Qt6_DIR:' "$build/CMakeCache.txt" 2>/dev/null &&
+   ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHEMREF_WERROR=ON \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" \
