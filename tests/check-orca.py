@@ -326,12 +326,20 @@ def press_to_end(process, who):
         fail("%s ended with status %s" % (who, status))
 
 
-def heard_in_order(what, mark, first, then):
-    """Checks that Orca said first before then, since mark (in one utterance or in two)."""
-    said = " | ".join(transcript.said_since(mark))
-    at_first, at_then = said.find(first), said.find(then)
-    if at_first < 0 or at_then < 0 or at_first > at_then:
-        fail("%s: Orca did not say %r before %r; it said %r" % (what, first, then, said))
+def heard_in_order(what, mark, first, then, timeout=5.0):
+    """Checks that Orca said first and then after it, since mark (in one utterance or in two).
+    What comes after first may still be on its way; what was said before first (the end of
+    the last step, late) does not count."""
+    deadline = time.monotonic() + timeout
+    while True:
+        said = " | ".join(transcript.said_since(mark))
+        at_first = said.find(first)
+        if at_first >= 0 and said.find(then, at_first + len(first)) >= 0:
+            return
+        if time.monotonic() >= deadline:
+            fail("%s: Orca did not say %r before %r; it said %r" % (what, first, then, said))
+            return
+        time.sleep(0.1)
 
 
 def heard_as(what, mark, name, role):
