@@ -38,10 +38,15 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
     // is taken (the slot empties, the drag is cancelled, the window hidden), the event refused.
     // Check whether QWindowsOleDropSource::QueryContinueDrag still reads
     // m_windowUnderMouse->handle() without a test for null.
-    const bool dragging = !findChildren<QDrag *>().isEmpty();
+    const bool dragging = dragUnderWay();
     WindowRegistry::forget(this);
     if (dragging)
         event->ignore();
+}
+
+bool ProgramWindow::dragUnderWay() const
+{
+    return !findChildren<QDrag *>().isEmpty();
 }
 
 void ProgramWindow::paintEvent(QPaintEvent *event)

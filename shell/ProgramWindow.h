@@ -67,6 +67,9 @@ public:
 
     WindowId windowId() const { return m_id; }
 
+    // A drag of text out of one of its boxes is under way (QDrag::exec runs its loop).
+    bool dragUnderWay() const;
+
     // The windows' maker for the program's accessible factory.
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 

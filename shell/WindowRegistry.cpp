@@ -41,7 +41,7 @@ bool belongsTo(const QObject *object, const QWidget *window)
 // on") with the QDrag::cancel() below left out.
 void endLoopsOf(ProgramWindow *window)
 {
-    if (!window->findChildren<QDrag *>().isEmpty())
+    if (window->dragUnderWay())
         QDrag::cancel();
     while (QWidget *popup = QApplication::activePopupWidget()) {
         if (!belongsTo(popup, window))
